@@ -1,0 +1,1 @@
+# Main window sources: target_sources(torvane_ui PRIVATE ...)

@@ -1,0 +1,1 @@
+# Widget sources: target_sources(torvane_ui PRIVATE ...)
