@@ -8,6 +8,7 @@ packages=(
   fonts-wine
   googletest libgtest-dev libbenchmark-dev
   xvfb xauth x11-utils
+  librsvg2-bin desktop-file-utils appstream dpkg-dev file
 )
 
 missing=()

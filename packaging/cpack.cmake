@@ -1,0 +1,26 @@
+# The Debian package, built by `cpack -G DEB` in a build directory (scripts/package.sh does it all).
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME torvane)
+set(CPACK_PACKAGE_VENDOR "Torvane developers")
+set(CPACK_PACKAGE_CONTACT "Torvane developers <torvane@example.org>")
+set(CPACK_PACKAGE_HOMEPAGE_URL https://example.org/torvane)
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "${PROJECT_DESCRIPTION}")
+# Wrapped by hand: the control file's description lines should stay under 80 columns.
+string(JOIN "\n" CPACK_PACKAGE_DESCRIPTION
+  "Torvane shows the desks of two stations of a semi-automatic line block, a"
+  "track diagram with their signals and panels of relay indicators. The trainer"
+  "breaks one relay circuit; the trainee works the desk keys in the order the"
+  "block requires and finds the fault from how the relays and lamps respond.")
+set(CPACK_STRIP_FILES ON)
+
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_MAINTAINER "Torvane developers <torvane@example.org>")
+set(CPACK_DEBIAN_PACKAGE_SECTION education)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+# The Qt libraries come from the binary's own links; the desk's bitmap font is only looked up by name,
+# so its package is named here.
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS fonts-wine)
+set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
+
+include(CPack)

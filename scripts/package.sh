@@ -1,0 +1,12 @@
+#!/usr/bin/env bash
+# Builds a Release build of Torvane and its Debian package, and prints the package's path.
+# Install it with: sudo apt install ./build/package/torvane_*.deb
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/install-deps.sh
+build=build/package
+cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DTORVANE_BUILD_TESTS=OFF -DTORVANE_BUILD_BENCH=OFF
+cmake --build "$build" -j"$(nproc)"
+rm -f "$build"/torvane_*.deb
+(cd "$build" && cpack -G DEB) >&2
+ls "$PWD/$build"/torvane_*.deb

@@ -1,0 +1,33 @@
+# The window icon. The SVG is rendered to PNGs at build time, so the program needs no SVG image plugin
+# at run time and each size is drawn for its own pixel grid. The same PNGs go to the hicolor theme.
+find_program(RSVG_CONVERT rsvg-convert REQUIRED)
+set(torvane_icon_svg ${PROJECT_SOURCE_DIR}/packaging/org.example.Torvane.svg)
+set(torvane_icon_dir ${CMAKE_CURRENT_BINARY_DIR}/icons)
+set(torvane_icon_sizes 16 32 48 64 128 256)
+file(MAKE_DIRECTORY ${torvane_icon_dir})
+
+set(torvane_icon_pngs)
+foreach(size IN LISTS torvane_icon_sizes)
+  set(png ${torvane_icon_dir}/torvane-${size}.png)
+  add_custom_command(OUTPUT ${png}
+    COMMAND ${RSVG_CONVERT} --width=${size} --height=${size} --output=${png} ${torvane_icon_svg}
+    DEPENDS ${torvane_icon_svg}
+    COMMENT "Rendering the ${size}x${size} icon"
+    VERBATIM)
+  list(APPEND torvane_icon_pngs ${png})
+endforeach()
+
+# A plain resource source compiled into the library (rather than Qt's object library for static
+# targets, which every consumer would have to find Qt for); app_icon.cpp registers it.
+set(qrc_entries)
+foreach(size IN LISTS torvane_icon_sizes)
+  string(APPEND qrc_entries "    <file>torvane-${size}.png</file>\n")
+endforeach()
+file(CONFIGURE OUTPUT ${torvane_icon_dir}/app_icon.qrc
+     CONTENT "<RCC>\n  <qresource prefix=\"/icons\">\n${qrc_entries}  </qresource>\n</RCC>\n")
+qt_add_resources(torvane_icon_rcc ${torvane_icon_dir}/app_icon.qrc)
+target_sources(torvane_ui PRIVATE app_icon.h app_icon.cpp ${torvane_icon_rcc})
+
+# The install rules in packaging/ put these renderings into the icon theme.
+set_property(GLOBAL PROPERTY TORVANE_ICON_DIR ${torvane_icon_dir})
+set_property(GLOBAL PROPERTY TORVANE_ICON_SIZES ${torvane_icon_sizes})

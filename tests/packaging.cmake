@@ -1,0 +1,33 @@
+# The install, the desktop integration and the Debian package, each checked inside this build tree.
+add_executable(app_icon_tests app_icon_test.cpp)
+target_link_libraries(app_icon_tests PRIVATE torvane_ui GTest::gtest)
+gtest_discover_tests(app_icon_tests DISCOVERY_MODE PRE_TEST)
+
+set(packaging_checks ${PROJECT_SOURCE_DIR}/packaging/checks)
+set(staged_prefix ${CMAKE_BINARY_DIR}/packaging-check/prefix)
+
+add_test(NAME packaging.install
+         COMMAND ${CMAKE_COMMAND} -DBUILD_DIR=${CMAKE_BINARY_DIR} -DPREFIX=${staged_prefix} -DWITH_PROGRAM=$<TARGET_EXISTS:torvane>
+                 -P ${packaging_checks}/install_tree.cmake)
+set_tests_properties(packaging.install PROPERTIES FIXTURES_SETUP torvane_installed)
+
+find_program(DESKTOP_FILE_VALIDATE desktop-file-validate REQUIRED)
+add_test(NAME packaging.desktop_entry
+         COMMAND ${DESKTOP_FILE_VALIDATE} ${staged_prefix}/share/applications/org.example.Torvane.desktop)
+# It exits 0 on warnings; only hints are acceptable.
+set_tests_properties(packaging.desktop_entry PROPERTIES
+  FIXTURES_REQUIRED torvane_installed FAIL_REGULAR_EXPRESSION "error:;warning:")
+
+find_program(APPSTREAMCLI appstreamcli REQUIRED)
+add_test(NAME packaging.metainfo
+         COMMAND ${APPSTREAMCLI} validate --no-net --explain
+                 ${staged_prefix}/share/metainfo/org.example.Torvane.metainfo.xml)
+# The whole tree: the metainfo's launchable must name an installed desktop entry, and its icon must exist.
+add_test(NAME packaging.metainfo_tree COMMAND ${APPSTREAMCLI} validate-tree --no-net ${staged_prefix})
+set_tests_properties(packaging.metainfo packaging.metainfo_tree PROPERTIES FIXTURES_REQUIRED torvane_installed)
+
+add_test(NAME packaging.deb
+         COMMAND ${CMAKE_COMMAND} -DCPACK=${CMAKE_CPACK_COMMAND} -DCONFIG=${CMAKE_BINARY_DIR}/CPackConfig.cmake
+                 -DOUT=${CMAKE_BINARY_DIR}/packaging-check/deb -DVERSION=${PROJECT_VERSION} -DWITH_PROGRAM=$<TARGET_EXISTS:torvane>
+                 -P ${packaging_checks}/deb_package.cmake)
+set_tests_properties(packaging.deb PROPERTIES TIMEOUT 600)
