@@ -1,0 +1,159 @@
+#include "ui/taled.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPixmap>
+#include <QPixmapCache>
+#include <QTimerEvent>
+
+namespace {
+
+// Draws the whole lamp in a square of `side` logical pixels, in vector form so that it stays
+// sharp at any device pixel ratio: a sunken rim shaded from the top left, the face, and a small
+// highlight at the upper left as if lit from there.
+void drawLamp(QPainter& painter, qreal side, const QColor& face)
+{
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.scale(side / 16.0, side / 16.0);
+    painter.setPen(Qt::NoPen);
+
+    QLinearGradient rim(QPointF(2, 2), QPointF(14, 14));
+    rim.setColorAt(0.0, QColor(112, 112, 112));
+    rim.setColorAt(1.0, QColor(255, 255, 255));
+    painter.setBrush(rim);
+    painter.drawEllipse(QRectF(0.5, 0.5, 15, 15));
+
+    QLinearGradient inner(QPointF(3, 3), QPointF(13, 13));
+    inner.setColorAt(0.0, QColor(255, 255, 255));
+    inner.setColorAt(1.0, QColor(96, 96, 96));
+    painter.setBrush(inner);
+    painter.drawEllipse(QRectF(1.75, 1.75, 12.5, 12.5));
+
+    painter.setBrush(face);
+    painter.setPen(QPen(face.darker(140), 0.6));
+    painter.drawEllipse(QRectF(2.75, 2.75, 10.5, 10.5));
+
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(255, 255, 255, 235));
+    painter.drawEllipse(QPointF(5.9, 5.9), 1.5, 1.5);
+}
+
+// A lamp has few faces (a dark face and one or two lit ones), shared by every lamp of the window:
+// each face is drawn once per size and pixel ratio, and a repaint is a single pixmap copy.
+QPixmap lampPixmap(int side, qreal ratio, const QColor& face)
+{
+    const QString key = QStringLiteral("TALed:%1:%2:%3").arg(side).arg(ratio).arg(face.rgba(), 8, 16);
+    QPixmap pixmap;
+    if (QPixmapCache::find(key, &pixmap))
+        return pixmap;
+    const int devicePixels = static_cast<int>(std::ceil(side * ratio));
+    pixmap = QPixmap(devicePixels, devicePixels);
+    pixmap.setDevicePixelRatio(ratio);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    drawLamp(painter, side, face);
+    painter.end();
+    QPixmapCache::insert(key, pixmap);
+    return pixmap;
+}
+
+}  // namespace
+
+TALed::TALed(QWidget* parent) : QWidget(parent)
+{
+    resize(16, 16);
+}
+
+QColor TALed::faceColor() const { return value_ && litPhase_ ? trueColor_ : falseColor_; }
+
+void TALed::setValue(bool value)
+{
+    if (value == value_)
+        return;
+    const QColor before = faceColor();
+    value_ = value;
+    restartBlinking();
+    if (faceColor() != before)
+        update();
+}
+
+void TALed::setBlink(bool blink)
+{
+    if (blink == blink_)
+        return;
+    blink_ = blink;
+    const QColor before = faceColor();
+    restartBlinking();
+    if (faceColor() != before)
+        update();
+}
+
+void TALed::setTrueColor(const QColor& colour)
+{
+    if (colour == trueColor_)
+        return;
+    trueColor_ = colour;
+    // A dark lamp does not show it; a blinking one shows it at its next lit phase at the latest.
+    if (value_)
+        update();
+}
+
+void TALed::setFalseColor(const QColor& colour)
+{
+    if (colour == falseColor_)
+        return;
+    falseColor_ = colour;
+    if (!value_ || isBlinking())
+        update();
+}
+
+void TALed::setInterval(int milliseconds)
+{
+    if (milliseconds == interval_)
+        return;
+    interval_ = milliseconds;
+    if (!value_ || !blink_)
+        return;
+    if (isBlinking() && interval_ > 0) {
+        timer_.start(interval_, this);  // the phase shown goes on; only its length changes
+        return;
+    }
+    const QColor before = faceColor();
+    restartBlinking();
+    if (faceColor() != before)
+        update();
+}
+
+void TALed::restartBlinking()
+{
+    litPhase_ = true;
+    // Like a message timer with a zero interval, a lamp without a positive interval never swaps:
+    // it stays lit.
+    if (value_ && blink_ && interval_ > 0)
+        timer_.start(interval_, this);
+    else
+        timer_.stop();
+}
+
+void TALed::timerEvent(QTimerEvent* event)
+{
+    if (event->timerId() != timer_.timerId()) {
+        QWidget::timerEvent(event);
+        return;
+    }
+    litPhase_ = !litPhase_;
+    update();
+}
+
+void TALed::paintEvent(QPaintEvent*)
+{
+    const int side = std::min(width(), height());
+    if (side <= 0)
+        return;
+    QPainter painter(this);
+    const QPoint origin((width() - side) / 2, (height() - side) / 2);
+    painter.drawPixmap(origin, lampPixmap(side, devicePixelRatioF(), faceColor()));
+}
