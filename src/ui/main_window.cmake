@@ -1,1 +1,10 @@
-# Main window sources: target_sources(torvane_ui PRIVATE ...)
+# Main window sources: the window, its relay indicator boxes and the program's start-up.
+target_sources(torvane_ui PRIVATE
+  tform1.h
+  tform1.cpp
+  tform1_layout.cpp
+  tform1_indicator.h
+  tform1_indicator.cpp
+  tform1_program.h
+  tform1_program.cpp
+)

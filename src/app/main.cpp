@@ -1,0 +1,10 @@
+#include <QApplication>
+
+#include "ui/tform1_program.h"
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    Program program(app);
+    program.show();
+    return QApplication::exec();
+}

@@ -1,0 +1,42 @@
+#include "ui/tform1_indicator.h"
+
+#include <QApplication>
+#include <QStyleOptionButton>
+#include <QStylePainter>
+
+IndicatorBox::IndicatorBox(QWidget* parent) : QCheckBox(parent) {
+    setTristate(true);  // the third state exists, but the desk only ever ticks or clears
+    setEnabled(false);
+    setAutoFillBackground(true);
+    setFocusPolicy(Qt::NoFocus);
+}
+
+void IndicatorBox::setGround(const QColor& colour) {
+    if (ground() == colour) {
+        return;
+    }
+    QPalette pal = palette();
+    pal.setColor(backgroundRole(), colour);
+    setPalette(pal);
+}
+
+void IndicatorBox::setTicked(bool ticked) {
+    const Qt::CheckState state = ticked ? Qt::Checked : Qt::Unchecked;
+    if (checkState() != state) {
+        setCheckState(state);
+    }
+}
+
+void IndicatorBox::paintEvent(QPaintEvent*) {
+    QStylePainter painter(this);
+    QStyleOptionButton option;
+    initStyleOption(&option);
+
+    // The ground is already filled; the box keeps the toolkit's own colours, so that a marked relay
+    // shows a red frame around a box that still reads as ticked or clear.
+    option.palette = QApplication::palette(this);
+    const int boxWidth = style()->pixelMetric(QStyle::PM_IndicatorWidth, &option, this);
+    const int boxHeight = style()->pixelMetric(QStyle::PM_IndicatorHeight, &option, this);
+    option.rect = QRect((width() - boxWidth) / 2, (height() - boxHeight) / 2, boxWidth, boxHeight);
+    painter.drawPrimitive(QStyle::PE_IndicatorCheckBox, option);
+}

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <memory>
+
+class QApplication;
+class TAboutBox;
+class TForm1;
+class TForm2;
+
+// The program as it starts: the desk's look is set up, the main window is built (its creation handler
+// runs), then the help window and the About box are created hidden. Closing the main window ends the
+// program even while the other two are open. The three windows live as long as this object.
+class Program {
+public:
+    explicit Program(QApplication& app);
+    ~Program();
+    Program(const Program&) = delete;
+    Program& operator=(const Program&) = delete;
+
+    // Shows the main window; the caller then runs the message loop.
+    void show();
+
+    [[nodiscard]] TForm1& form1() { return *form1_; }
+    [[nodiscard]] TForm2& form2() { return *form2_; }
+    [[nodiscard]] TAboutBox& aboutBox() { return *aboutBox_; }
+
+private:
+    std::unique_ptr<TForm1> form1_;
+    std::unique_ptr<TForm2> form2_;
+    std::unique_ptr<TAboutBox> aboutBox_;
+};

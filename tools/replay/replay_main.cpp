@@ -1,0 +1,64 @@
+// replay < scenario.txt > states.jsonl
+//
+// Starts the program as the program starts, then plays one step per input line against the real main
+// window and prints a state line for the start-up state and after every step. Blank lines and lines
+// starting with '#' are skipped. An unknown step ends the run with exit status 2.
+
+#include <cstdio>
+#include <iostream>
+#include <string>
+#include <string_view>
+
+#include <QApplication>
+#include <QTest>
+
+#include "ui/tform1.h"
+#include "ui/tform1_program.h"
+#include "window_state.h"
+#include "window_steps.h"
+
+namespace {
+
+std::string_view trimmed(std::string_view line) {
+    constexpr std::string_view blanks = " \t\r\n";
+    const auto first = line.find_first_not_of(blanks);
+    if (first == std::string_view::npos) {
+        return {};
+    }
+    return line.substr(first, line.find_last_not_of(blanks) - first + 1);
+}
+
+void print(std::string_view step, const TForm1& window) {
+    std::cout << stateLine(step, window) << '\n' << std::flush;
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    QApplication app(argc, argv);
+    Program program(app);
+    program.show();
+    TForm1& window = program.form1();
+    if (!QTest::qWaitForWindowExposed(&window)) {
+        std::cerr << "replay: the main window was never shown\n";
+        return 1;
+    }
+    print("start", window);
+
+    std::string line;
+    for (int number = 1; std::getline(std::cin, line); ++number) {
+        const std::string_view step = trimmed(line);
+        if (step.empty() || step.front() == '#') {
+            continue;
+        }
+        if (!performStep(window, step)) {
+            std::cerr << "replay: line " << number << ": unknown step \"" << step << "\"\n";
+            return 2;
+        }
+        print(step, window);
+    }
+    return 0;
+}

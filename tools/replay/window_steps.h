@@ -1,0 +1,9 @@
+#pragma once
+
+#include <string_view>
+
+class TForm1;
+
+// Performs one scenario step on the shown main window, as a user would: a mouse click on the named key
+// or row, or the named menu command. Returns false when no step has that name.
+bool performStep(TForm1& window, std::string_view step);
