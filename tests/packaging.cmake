@@ -7,7 +7,7 @@ set(packaging_checks ${PROJECT_SOURCE_DIR}/packaging/checks)
 set(staged_prefix ${CMAKE_BINARY_DIR}/packaging-check/prefix)
 
 add_test(NAME packaging.install
-         COMMAND ${CMAKE_COMMAND} -DBUILD_DIR=${CMAKE_BINARY_DIR} -DPREFIX=${staged_prefix} -DWITH_PROGRAM=$<TARGET_EXISTS:torvane>
+         COMMAND ${CMAKE_COMMAND} -DBUILD_DIR=${CMAKE_BINARY_DIR} -DPREFIX=${staged_prefix}
                  -P ${packaging_checks}/install_tree.cmake)
 set_tests_properties(packaging.install PROPERTIES FIXTURES_SETUP torvane_installed)
 
@@ -22,12 +22,12 @@ find_program(APPSTREAMCLI appstreamcli REQUIRED)
 add_test(NAME packaging.metainfo
          COMMAND ${APPSTREAMCLI} validate --no-net --explain
                  ${staged_prefix}/share/metainfo/org.example.Torvane.metainfo.xml)
-# The whole tree: the metainfo's launchable must name an installed desktop entry, and its icon must exist.
+# The whole tree: the metainfo's launchable must name an installed desktop entry.
 add_test(NAME packaging.metainfo_tree COMMAND ${APPSTREAMCLI} validate-tree --no-net ${staged_prefix})
 set_tests_properties(packaging.metainfo packaging.metainfo_tree PROPERTIES FIXTURES_REQUIRED torvane_installed)
 
 add_test(NAME packaging.deb
          COMMAND ${CMAKE_COMMAND} -DCPACK=${CMAKE_CPACK_COMMAND} -DCONFIG=${CMAKE_BINARY_DIR}/CPackConfig.cmake
-                 -DOUT=${CMAKE_BINARY_DIR}/packaging-check/deb -DVERSION=${PROJECT_VERSION} -DWITH_PROGRAM=$<TARGET_EXISTS:torvane>
+                 -DOUT=${CMAKE_BINARY_DIR}/packaging-check/deb -DVERSION=${PROJECT_VERSION}
                  -P ${packaging_checks}/deb_package.cmake)
 set_tests_properties(packaging.deb PROPERTIES TIMEOUT 600)
