@@ -3,10 +3,11 @@
 # Install it with: sudo apt install ./build/package/torvane_*.deb
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/install-deps.sh
+scripts/install-deps.sh >&2
 build=build/package
-cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DTORVANE_BUILD_TESTS=OFF -DTORVANE_BUILD_BENCH=OFF
-cmake --build "$build" -j"$(nproc)"
+# Only the package path goes to standard output.
+cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DTORVANE_BUILD_TESTS=OFF -DTORVANE_BUILD_BENCH=OFF >&2
+cmake --build "$build" -j"$(nproc)" >&2
 rm -f "$build"/torvane_*.deb
 (cd "$build" && cpack -G DEB) >&2
 ls "$PWD/$build"/torvane_*.deb
