@@ -1,5 +1,13 @@
 add_executable(core_tests
+  core_support.cpp
   model_test.cpp
+  core_wbl_poz_test.cpp
+  core_owbl_test.cpp
+  core_exit_signal_test.cpp
+  core_arrival_test.cpp
+  core_panel_test.cpp
+  core_resets_test.cpp
+  core_property_test.cpp
 )
 target_link_libraries(core_tests PRIVATE torvane_core GTest::gtest_main)
 gtest_discover_tests(core_tests DISCOVERY_MODE PRE_TEST)
