@@ -1,0 +1,173 @@
+#include <QtTest>
+
+#include <QFile>
+#include <QFontInfo>
+#include <QFontMetrics>
+#include <QImage>
+#include <QPainter>
+
+#include "ui/fonts.h"
+#include "ui/fonts_strike.h"
+
+namespace {
+
+// Dark pixels of a text drawn black on white.
+int ink(const QFont& font, const QString& text)
+{
+    QImage image(400, 40, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setFont(font);
+    painter.setPen(Qt::black);
+    painter.drawText(4, 30, text);
+    painter.end();
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (qGray(image.pixel(x, y)) < 128)
+                ++count;
+    return count;
+}
+
+QByteArray fontFileBytes()
+{
+    QFile file(kDeskFontFile);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Captions of the windows with the box the layout gives them: none may need more room.
+void addCaptionRows()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("cell");
+    QTest::addColumn<bool>("bold");
+    QTest::addColumn<int>("boxWidth");
+    QTest::newRow("Wyjazd") << QStringLiteral("Wyjazd") << kDeskFont10pt << true << 52;
+    QTest::newRow("Przyjazd") << QStringLiteral("Przyjazd") << kDeskFont10pt << true << 60;
+    QTest::newRow("Pwl") << QStringLiteral("Pwl") << kDeskFont10pt << true << 25;
+    QTest::newRow("WERSJA") << QStringLiteral("WERSJA :  1.01") << kDeskFont10pt << true << 108;
+    QTest::newRow("TORVANE") << QStringLiteral("TORVANE") << kDeskFont12pt << true << 256;
+    QTest::newRow("Kasuj usterki") << QStringLiteral("Kasuj usterki") << kDeskFont10pt << true << 145 - 8;
+    QTest::newRow("oWbl") << QStringLiteral("oWbl") << kDeskFont8pt << true << 36 - 4;
+    QTest::newRow("dKoB") << QStringLiteral("dKoB") << kDeskFont8pt << true << 35 - 4;
+    QTest::newRow("ZPG C") << QStringLiteral("ZPG C") << kDeskFont8pt << false << 37 - 4;
+}
+
+}  // namespace
+
+class FontsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        const bool present = QFile::exists(kDeskFontFile);
+        QCOMPARE(registerDeskFonts(), present);
+        QCOMPARE(registerDeskFonts(), present);  // a second call changes nothing
+        QCOMPARE(deskFontsAreBitmap(), present);
+    }
+
+    // Every strike is found at its own size, plain and bold.
+    void strikesAtTheirSizes_data()
+    {
+        QTest::addColumn<int>("cell");
+        QTest::addColumn<bool>("bold");
+        for (int cell : {kDeskFont8pt, kDeskFont10pt, kDeskFont12pt})
+            for (bool bold : {false, true})
+                QTest::addRow("%d px%s", cell, bold ? " bold" : "") << cell << bold;
+    }
+    void strikesAtTheirSizes()
+    {
+        if (!deskFontsAreBitmap())
+            QSKIP("fonts-wine is not installed");
+        QFETCH(int, cell);
+        QFETCH(bool, bold);
+        const QFont font = deskFont(cell, bold);
+        const QFontInfo info(font);
+        QCOMPARE(info.family(), QStringLiteral("MS Sans Serif"));
+        QCOMPARE(info.pixelSize(), cell);
+        QCOMPARE(info.bold(), bold);
+        QCOMPARE(QFontMetrics(font).height(), cell);
+        // The Polish letters are in the font itself.
+        QVERIFY(QFontMetrics(font).inFont(QChar(u'ż')));
+        QVERIFY(QFontMetrics(font).inFont(QChar(u'„')));
+    }
+
+    // Bold must look bold: clearly more ink, and one pixel more per character in width.
+    void boldLooksBold_data()
+    {
+        QTest::addColumn<int>("cell");
+        for (int cell : {kDeskFont8pt, kDeskFont10pt, kDeskFont12pt})
+            QTest::addRow("%d px", cell) << cell;
+    }
+    void boldLooksBold()
+    {
+        QFETCH(int, cell);
+        const QString text = QStringLiteral("Wyjazd Przyjazd Kasuj usterki ŻÓŁĆ");
+        const QFont plain = deskFont(cell, false);
+        const QFont bold = deskFont(cell, true);
+        QVERIFY2(ink(bold, text) * 10 >= ink(plain, text) * 13,
+                 qPrintable(QStringLiteral("ink %1 bold vs %2 plain").arg(ink(bold, text)).arg(ink(plain, text))));
+        if (deskFontsAreBitmap())
+            QCOMPARE(QFontMetrics(bold).horizontalAdvance(text),
+                     QFontMetrics(plain).horizontalAdvance(text) + int(text.size()));
+    }
+
+    void captionsFitTheirBoxes_data() { addCaptionRows(); }
+    void captionsFitTheirBoxes()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, cell);
+        QFETCH(bool, bold);
+        QFETCH(int, boxWidth);
+        const QFontMetrics metrics(deskFont(cell, bold));
+        QVERIFY2(metrics.horizontalAdvance(text) <= boxWidth, qPrintable(QString::number(metrics.horizontalAdvance(text))));
+        QVERIFY(metrics.height() <= cell);
+    }
+
+    // Without fonts-wine the stand-in must fit wherever the bitmap font fits.
+    void fallbackFitsTheSameBoxes_data() { addCaptionRows(); }
+    void fallbackFitsTheSameBoxes()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, cell);
+        QFETCH(bool, bold);
+        QFETCH(int, boxWidth);
+        const QFont font = fallbackDeskFont(cell, bold);
+        const QFontMetrics metrics(font);
+        QVERIFY2(metrics.horizontalAdvance(text) <= boxWidth, qPrintable(QString::number(metrics.horizontalAdvance(text))));
+        QVERIFY(metrics.height() <= cell + 1);
+        QVERIFY(font.pixelSize() >= cell * 6 / 10);
+        QCOMPARE(QFontInfo(font).bold(), bold);
+    }
+
+    void strikeOfAMissingSizeIsRefused()
+    {
+        const QByteArray sfnt = fontFileBytes();
+        if (sfnt.isEmpty())
+            QSKIP("fonts-wine is not installed");
+        QVERIFY(singleStrikeFont(sfnt, 14, false) == std::nullopt);
+        QVERIFY(singleStrikeFont(sfnt, 16, true).has_value());
+    }
+
+    // A damaged file is refused or read within its bounds, never beyond them.
+    void damagedFontsAreReadSafely()
+    {
+        const QByteArray sfnt = fontFileBytes();
+        if (sfnt.isEmpty())
+            QSKIP("fonts-wine is not installed");
+        QVERIFY(!singleStrikeFont(QByteArray(), 13, false));
+        QVERIFY(!singleStrikeFont(QByteArray(11, '\xff'), 13, false));
+        for (qsizetype length : {12, 100, 400, 12000, 20000, 31600, 35000})
+            QVERIFY(!singleStrikeFont(sfnt.left(length), 13, false));
+        // Scribble over the table directory and over the bitmap tables, a byte at a time.
+        for (qsizetype at = 0; at < sfnt.size(); at += (at < 300 ? 1 : 97)) {
+            QByteArray damaged = sfnt;
+            damaged[at] = static_cast<char>(~damaged[at]);
+            (void)singleStrikeFont(damaged, 16, true);
+        }
+    }
+};
+
+QTEST_MAIN(FontsTest)
+#include "widgets_fonts_test.moc"
