@@ -290,3 +290,17 @@ TEST(ArrivalTest, DisabledKoBChangesNothing) {
 }
 
 }  // namespace
+
+namespace {
+
+// Step 13 of "Ko C" releases W, Z and dKo and switches off ALed13 only; ALed12 is switched off by
+// step 5 alone. B's Dp is arranged up so that step 13 runs without step 5.
+TEST(ArrivalTest, KoCReleasingThroughDpLeavesTheDKoCLamp) {
+    Simulator sim = started();
+    run(sim, runToKoC);
+    sim.modelForTest().stationB.Dp = true;
+    sim.Button6Click();
+    EXPECT_STATE(sim, afterKoC().b("Dp").lamp(ALed2, darkRed).lampOn(ALed13, false));
+}
+
+}  // namespace

@@ -196,8 +196,15 @@ std::string showField(std::size_t field, std::int64_t value) {
         case Kind::Flag: return value != 0 ? "true" : "false";
         case Kind::Number: return std::to_string(value);
         case Kind::Colour: return colourName(static_cast<Rgb>(value));
-        case Kind::Hint:
-            return value < 0 ? "<unexpected text>" : "\"" + std::string(knownHints[static_cast<std::size_t>(value)]) + "\"";
+        case Kind::Hint: {
+            if (value < 0) {
+                return "<unexpected text>";
+            }
+            std::string quoted(1, '"');
+            quoted.append(knownHints[static_cast<std::size_t>(value)]);
+            quoted.push_back('"');
+            return quoted;
+        }
     }
     return "?";
 }

@@ -182,3 +182,23 @@ TEST(PozKeysTest, PozAtAAfterWblB) {
 }
 
 }  // namespace
+
+namespace {
+
+// Steps 12 and 13 of Poz at B read each other's result: A's Nc is evaluated while A's Wbl is still
+// up, and only then does A's Wbl let go. A's Poz is arranged up so that Wbl drops for its own reason.
+TEST(PozKeysTest, ANcIsEvaluatedBeforeAWbl) {
+    Simulator sim = started();
+    run(sim, "WblA rg4");
+    sim.modelForTest().stationA.Poz = true;
+    sim.bpoz2Click();
+    EXPECT_STATE(sim, Expect()
+                          .faults(4, 4)
+                          .outlined("cpoz2")
+                          .a("Dp Nc Poz")
+                          .b("Dp Ic")
+                          .lamp(ALed2, blinkingWhite)
+                          .hint(bpoz2, pozHint));
+}
+
+}  // namespace
