@@ -1,2 +1,3 @@
 # GUI tests (Qt Test, offscreen)
 include(gui_widgets.cmake)  # lamp, hover label, fonts, help window, About box
+include(gui_window.cmake)   # main window, scenarios through replay

@@ -51,8 +51,10 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     buildDesk();
     buildMenus();
     wireHandlers();
+    for (QWidget* element : centralWidget()->findChildren<QWidget*>()) {
+        element->installEventFilter(this);
+    }
     resize(clientSize.width(), clientSize.height() + menuBar()->sizeHint().height());
-
     // The window is complete: its creation handler runs last.
     sim_.FormCreate();
     draw();
@@ -154,6 +156,15 @@ void TForm1::contextMenuEvent(QContextMenuEvent* event) {
     event->accept();
 }
 
+bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+    // A disabled element swallows the right click that every other element passes up to the window.
+    if (event->type() == QEvent::ContextMenu && watched->isWidgetType() && !static_cast<QWidget*>(watched)->isEnabled()) {
+        popupMenu_->popup(static_cast<QContextMenuEvent*>(event)->globalPos());
+        return true;
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
 void TForm1::closeEvent(QCloseEvent* event) {
     QMainWindow::closeEvent(event);
     if (event->isAccepted()) {
@@ -164,6 +175,11 @@ void TForm1::closeEvent(QCloseEvent* event) {
 void TForm1::showEvent(QShowEvent* event) {
     if (!centred_) {
         centred_ = true;
+        // The menu bar's final height is known only now that the window's layout has run.
+        const QSize shortfall = clientSize - centralWidget()->size();
+        if (!shortfall.isNull()) {
+            resize(size() + shortfall);
+        }
         if (const QScreen* where = screen()) {
             QRect frame = frameGeometry();
             frame.moveCenter(where->availableGeometry().center());

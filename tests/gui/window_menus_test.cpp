@@ -1,0 +1,251 @@
+// The main window's menu bar and pop-up menu, the secondary windows they show, and the end of the program.
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include <memory>
+
+#include "ui/about/taboutbox.h"
+#include "ui/tform1.h"
+#include "ui/tform1_program.h"
+#include "ui/upom/tform2.h"
+
+using namespace torvane;
+
+class WindowMenusTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() {
+        program_ = std::make_unique<Program>(*qApp);
+        program_->show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window()));
+    }
+    void cleanup() {
+        if (QWidget* popup = QApplication::activePopupWidget()) {
+            popup->hide();
+        }
+        program_.reset();
+    }
+
+    void menuBarAndPopupHoldTheirCommands();
+    void rightClickOpensThePopupAnywhere_data();
+    void rightClickOpensThePopupAnywhere();
+    void bothNeutralCommandsDoTheSame();
+    void helpWindowShownHiddenAndShownAgain();
+    void aboutBoxShownHiddenAndShownAgain();
+    void closingTheMainWindowEndsTheProgram();
+
+private:
+    TForm1& window() { return program_->form1(); }
+    template <typename T = QAbstractButton>
+    T* element(const char* name) {
+        return window().findChild<T*>(QString::fromLatin1(name));
+    }
+    void click(const char* name) { QTest::mouseClick(element(name), Qt::LeftButton); }
+    // A click on a command of the menu bar, as a user makes it.
+    void clickOnMenuBar(const char* action) {
+        QMenuBar* bar = window().menuBar();
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(element<QAction>(action)).center());
+    }
+    QMenu* popup() { return element<QMenu>("PopupMenu1"); }
+    // Opens the pop-up menu with a right click on the element, at the given point or its middle.
+    bool rightClick(QWidget* target, QPoint at) {
+        QTest::mouseClick(target, Qt::RightButton, {}, at);
+        return QTest::qWaitFor([this] { return popup()->isVisible(); }, 2000);
+    }
+    // Drives the window into a state that every reset must change: relays, a fault, its outline,
+    // hints, the signal cleared and "ZPG C" down.
+    void leaveTheBlockDisturbed() {
+        for (const char* key : {"bwbl1", "rg5", "bpoz2", "semc", "eonc", "rg9"}) {
+            click(key);
+        }
+    }
+
+    std::unique_ptr<Program> program_;
+};
+
+void WindowMenusTest::menuBarAndPopupHoldTheirCommands() {
+    QMenuBar* bar = window().menuBar();
+    QCOMPARE(bar->objectName(), QStringLiteral("MainMenu1"));
+    const QList<QAction*> top = bar->actions();
+    QCOMPARE(top.size(), 3);
+    QCOMPARE(top[0]->objectName(), QStringLiteral("Pulpity1"));
+    QCOMPARE(top[0]->text(), QStringLiteral("POMOC"));
+    QVERIFY(top[0]->menu() == nullptr);  // a command on the bar itself
+    QCOMPARE(top[1]->text(), QStringLiteral("USTAW"));
+    QCOMPARE(top[1]->menu()->objectName(), QStringLiteral("USTAW1"));
+    const QList<QAction*> ustaw = top[1]->menu()->actions();
+    QCOMPARE(ustaw.size(), 1);
+    QCOMPARE(ustaw[0]->objectName(), QStringLiteral("Stneutralny1"));
+    QCOMPARE(ustaw[0]->text(), QStringLiteral("St. neutralny"));
+    QCOMPARE(top[2]->objectName(), QStringLiteral("Oprogramie1"));
+    QCOMPARE(top[2]->text(), QStringLiteral("O PROGRAMIE"));
+    QVERIFY(top[2]->menu() == nullptr);
+
+    const QList<QAction*> popupItems = popup()->actions();
+    QCOMPARE(popupItems.size(), 1);
+    QCOMPARE(popupItems[0]->objectName(), QStringLiteral("Stneutralny2"));
+    QCOMPARE(popupItems[0]->text(), QStringLiteral("St. neutralny"));
+
+    // No command has a keyboard shortcut, not even one made from an underlined letter.
+    for (const QAction* action : window().findChildren<QAction*>()) {
+        QVERIFY2(action->shortcut().isEmpty(), qPrintable(action->objectName()));
+        QVERIFY2(!action->text().contains(QLatin1Char('&')), qPrintable(action->objectName()));
+    }
+}
+
+void WindowMenusTest::rightClickOpensThePopupAnywhere_data() {
+    QTest::addColumn<QString>("element");
+    QTest::addColumn<QPoint>("at");  // (-1,-1): the element's middle
+    const QPoint middle(-1, -1);
+    QTest::newRow("window background") << "client" << QPoint(226, 150);
+    QTest::newRow("track diagram") << "Panel1" << QPoint(200, 70);
+    QTest::newRow("track strip") << "Panel4" << QPoint(150, 11);
+    QTest::newRow("desk A") << "Panel5" << QPoint(175, 115);
+    QTest::newRow("desk B") << "Panel6" << QPoint(40, 110);
+    QTest::newRow("indicator panel") << "Panel2" << QPoint(175, 95);
+    QTest::newRow("indicator") << "cdp1" << middle;
+    QTest::newRow("relay label") << "Label7" << middle;
+    QTest::newRow("key") << "bwbl1" << middle;
+    QTest::newRow("disabled key") << "Button1" << middle;
+    QTest::newRow("lamp") << "ALed7" << middle;
+    QTest::newRow("hover label") << "SpotLabel1" << middle;
+    QTest::newRow("fault selector") << "rg" << QPoint(300, 6);
+    QTest::newRow("Kasuj usterki") << "SpeedButton2" << middle;
+}
+
+void WindowMenusTest::rightClickOpensThePopupAnywhere() {
+    QFETCH(QString, element);
+    QFETCH(QPoint, at);
+    QWidget* target = window().findChild<QWidget*>(element);
+    QVERIFY(target != nullptr);
+    if (at == QPoint(-1, -1)) {
+        at = target->rect().center();
+    }
+    const BlockModel before = window().simulator().model();
+    QVERIFY(rightClick(target, at));
+    // It opens at the pointer and runs nothing by itself.
+    QVERIFY((popup()->pos() - target->mapToGlobal(at)).manhattanLength() <= 2);
+    QVERIFY(window().simulator().model() == before);
+}
+
+void WindowMenusTest::bothNeutralCommandsDoTheSame() {
+    // Through the menu bar: "USTAW", then "St. neutralny" in its drop-down.
+    leaveTheBlockDisturbed();
+    clickOnMenuBar("USTAW1Action");
+    auto* ustaw = element<QMenu>("USTAW1");
+    QVERIFY(QTest::qWaitFor([ustaw] { return ustaw->isVisible(); }, 2000));
+    QTest::mouseClick(ustaw, Qt::LeftButton, {}, ustaw->actionGeometry(element<QAction>("Stneutralny1")).center());
+    QVERIFY(QTest::qWaitFor([ustaw] { return !ustaw->isVisible(); }, 2000));
+    const BlockModel fromMenuBar = window().simulator().model();
+    const PanelState panelFromMenuBar = window().simulator().panel();
+
+    // Through the pop-up menu of a fresh program, after the same clicks.
+    program_ = std::make_unique<Program>(*qApp);
+    program_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window()));
+    leaveTheBlockDisturbed();
+    QVERIFY(rightClick(element<QWidget>("Panel6"), QPoint(40, 110)));
+    QTest::mouseClick(popup(), Qt::LeftButton, {}, popup()->actionGeometry(element<QAction>("Stneutralny2")).center());
+    QVERIFY(QTest::qWaitFor([this] { return !popup()->isVisible(); }, 2000));
+
+    QVERIFY(window().simulator().model() == fromMenuBar);
+    QVERIFY(window().simulator().panel() == panelFromMenuBar);
+    // And that is the basic state, with the signal keys left as they were.
+    StationRelays basic;
+    basic.Dp = true;
+    QVERIFY(fromMenuBar.stationA == basic && fromMenuBar.stationB == basic);
+    QCOMPARE(fromMenuBar.selectedFault, 0);
+    QVERIFY(element("rg0")->isChecked());
+    QVERIFY(element("eonc")->isChecked());
+}
+
+void WindowMenusTest::helpWindowShownHiddenAndShownAgain() {
+    TForm2& help = program_->form2();
+    QVERIFY(help.isHidden());
+    clickOnMenuBar("Pulpity1");
+    QVERIFY(QTest::qWaitForWindowExposed(&help));
+    QVERIFY(QApplication::activeModalWidget() == nullptr);
+    QCOMPARE(help.windowModality(), Qt::NonModal);
+
+    // Turning back to the main window hides it.
+    window().activateWindow();
+    QVERIFY(QTest::qWaitFor([&help] { return help.isHidden(); }, 2000));
+    // The main window is usable all along.
+    click("bwbl1");
+    QVERIFY(window().simulator().model().stationA.Wbl);
+
+    clickOnMenuBar("Pulpity1");
+    QVERIFY(QTest::qWaitFor([&help] { return help.isVisible(); }, 2000));
+    clickOnMenuBar("Pulpity1");
+    QVERIFY(help.isVisible());
+    int helpWindows = 0;
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+        helpWindows += qobject_cast<TForm2*>(top) != nullptr ? 1 : 0;
+    }
+    QCOMPARE(helpWindows, 1);
+}
+
+void WindowMenusTest::aboutBoxShownHiddenAndShownAgain() {
+    TAboutBox& about = program_->aboutBox();
+    QVERIFY(about.isHidden());
+    clickOnMenuBar("Oprogramie1");
+    QVERIFY(QTest::qWaitForWindowExposed(&about));
+    QVERIFY(QApplication::activeModalWidget() == nullptr);
+    QVERIFY(!about.isModal());
+
+    // It stays open while the user works in the main window.
+    window().activateWindow();
+    click("bwbl2");
+    QVERIFY(window().simulator().model().stationB.Wbl);
+    QVERIFY(about.isVisible());
+
+    QTest::mouseClick(about.okButton(), Qt::LeftButton);
+    QVERIFY(about.isHidden());
+    clickOnMenuBar("Oprogramie1");
+    QVERIFY(QTest::qWaitFor([&about] { return about.isVisible(); }, 2000));
+    clickOnMenuBar("Oprogramie1");
+    int aboutBoxes = 0;
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+        aboutBoxes += qobject_cast<TAboutBox*>(top) != nullptr && top->isVisible() ? 1 : 0;
+    }
+    QCOMPARE(aboutBoxes, 1);
+}
+
+void WindowMenusTest::closingTheMainWindowEndsTheProgram() {
+    bool aliveAfterSecondariesClosed = false;
+    bool secondariesOpenAtTheEnd = false;
+    QTimer::singleShot(0, this, [&] {
+        window().Pulpity1Click();
+        window().Oprogramie1Click();
+        // Closing the others does not end the program...
+        program_->form2().close();
+        program_->aboutBox().close();
+        QTimer::singleShot(50, this, [&] {
+            aliveAfterSecondariesClosed = true;
+            // ...closing the main window does, even while both others are open.
+            window().Pulpity1Click();
+            window().Oprogramie1Click();
+            secondariesOpenAtTheEnd = program_->form2().isVisible() && program_->aboutBox().isVisible();
+            window().close();
+        });
+    });
+    QTimer watchdog;
+    watchdog.setSingleShot(true);
+    connect(&watchdog, &QTimer::timeout, qApp, [] { QCoreApplication::exit(1); });
+    watchdog.start(10000);
+    QCOMPARE(QApplication::exec(), 0);
+    QVERIFY(aliveAfterSecondariesClosed);
+    QVERIFY(secondariesOpenAtTheEnd);
+    QVERIFY(!window().isVisible());
+}
+
+QTEST_MAIN(WindowMenusTest)
+#include "window_menus_test.moc"

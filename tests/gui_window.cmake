@@ -1,0 +1,31 @@
+# Qt Test cases of the main window, and the scenarios played through replay.
+find_package(Qt6 REQUIRED COMPONENTS Test Widgets)
+
+function(torvane_window_test name)
+  add_executable(${name} gui/${name}.cpp)
+  set_target_properties(${name} PROPERTIES AUTOMOC ON)
+  # Clicks travel the window system's path, as a user's do.
+  target_compile_definitions(${name} PRIVATE QTEST_QPA_MOUSE_HANDLING)
+  target_link_libraries(${name} PRIVATE torvane_ui Qt6::Test)
+  add_test(NAME ${name} COMMAND ${name})
+  set_tests_properties(${name} PROPERTIES ENVIRONMENT QT_QPA_PLATFORM=offscreen LABELS gui)
+endfunction()
+
+torvane_window_test(window_layout_test)
+torvane_window_test(window_run_test)
+torvane_window_test(window_menus_test)
+
+# Each scenario file is played through replay and checked against the expectations written in it.
+file(GLOB scenario_files CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/scenarios/*.txt)
+foreach(scenario IN LISTS scenario_files)
+  get_filename_component(name ${scenario} NAME_WE)
+  set(golden ${CMAKE_CURRENT_SOURCE_DIR}/scenarios/${name}.jsonl)
+  set(golden_arg "")
+  if(EXISTS ${golden})
+    set(golden_arg -DGOLDEN=${golden})
+  endif()
+  add_test(NAME scenario.${name}
+           COMMAND ${CMAKE_COMMAND} -DREPLAY=$<TARGET_FILE:replay> -DSCENARIO=${scenario} ${golden_arg}
+                   -P ${CMAKE_CURRENT_SOURCE_DIR}/scenarios/check_scenario.cmake)
+  set_tests_properties(scenario.${name} PROPERTIES ENVIRONMENT QT_QPA_PLATFORM=offscreen LABELS "gui;scenario")
+endforeach()
