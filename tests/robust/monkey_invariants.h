@@ -1,0 +1,9 @@
+#pragma once
+
+#include <QString>
+
+class TForm1;
+
+// What must hold between any two user events, read from the window's own widgets and the simulator it
+// runs. Returns an empty string when all holds, else a description of the first thing that does not.
+QString brokenInvariant(const TForm1& window);
