@@ -12,6 +12,7 @@ endfunction()
 torvane_widget_test(widgets_lamp_test)
 torvane_widget_test(widgets_spotlabel_test)
 torvane_widget_test(widgets_fonts_test)
+torvane_widget_test(widgets_fonts_fallback_test)
 torvane_widget_test(widgets_windows_test)
 
 # The lamp once more on a screen of twice the pixel density: it must be drawn at that density.

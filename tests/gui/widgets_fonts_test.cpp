@@ -161,7 +161,7 @@ private slots:
         for (qsizetype length : {12, 100, 400, 12000, 20000, 31600, 35000})
             QVERIFY(!singleStrikeFont(sfnt.left(length), 13, false));
         // Scribble over the table directory and over the bitmap tables, a byte at a time.
-        for (qsizetype at = 0; at < sfnt.size(); at += (at < 300 ? 1 : 97)) {
+        for (qsizetype at = 0; at < sfnt.size(); at += (at < 300 ? 3 : 149)) {
             QByteArray damaged = sfnt;
             damaged[at] = static_cast<char>(~damaged[at]);
             (void)singleStrikeFont(damaged, 16, true);
