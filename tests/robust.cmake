@@ -16,3 +16,39 @@ target_compile_definitions(monkey_test PRIVATE QTEST_QPA_MOUSE_HANDLING)
 target_link_libraries(monkey_test PRIVATE torvane_ui Qt6::Test)
 add_test(NAME monkey_test COMMAND monkey_test)
 set_tests_properties(monkey_test PROPERTIES ENVIRONMENT QT_QPA_PLATFORM=offscreen LABELS "gui;robust" TIMEOUT 1500)
+
+# The program keeps no files and opens no network: a whole session (built and started as the program
+# is, then played by clicks) and the program itself (started, then ended by SIGTERM) run under strace.
+find_program(STRACE strace)
+if(STRACE)
+  add_executable(robust_session robust/session_main.cpp)
+  target_compile_definitions(robust_session PRIVATE QTEST_QPA_MOUSE_HANDLING)
+  target_link_libraries(robust_session PRIVATE torvane_ui Qt6::Test)
+
+  set(no_files_check ${CMAKE_CURRENT_SOURCE_DIR}/robust/no_files_check.sh)
+  # LeakSanitizer cannot run under a tracer; the monkey test runs it on the same code.
+  set(no_files_env "QT_QPA_PLATFORM=offscreen;ASAN_OPTIONS=detect_leaks=0")
+  add_test(NAME no_files.session COMMAND ${no_files_check} 0 $<TARGET_FILE:robust_session>)
+  add_test(NAME no_files.program COMMAND ${no_files_check} 3 $<TARGET_FILE:torvane>)
+  set_tests_properties(no_files.session no_files.program PROPERTIES ENVIRONMENT "${no_files_env}" LABELS "gui;robust")
+
+  # The check itself: a file written and an internet socket opened are caught.
+  add_test(NAME no_files.catches_a_file
+           COMMAND ${no_files_check} 0 sh -c "echo x > ${CMAKE_CURRENT_BINARY_DIR}/no_files_written")
+  add_test(NAME no_files.catches_a_socket
+           COMMAND ${no_files_check} 0 bash -c "{ : 3<>/dev/tcp/127.0.0.1/1; } 2>/dev/null; true")
+  set_tests_properties(no_files.catches_a_file PROPERTIES PASS_REGULAR_EXPRESSION "opens a file for writing")
+  set_tests_properties(no_files.catches_a_socket PROPERTIES PASS_REGULAR_EXPRESSION "opens an internet socket")
+  set_tests_properties(no_files.catches_a_file no_files.catches_a_socket PROPERTIES LABELS robust)
+
+  # The same session on an X server, where the display connection and the accessibility bus come in.
+  find_program(XVFB_RUN xvfb-run)
+  if(XVFB_RUN)
+    add_test(NAME no_files.session_x11
+             COMMAND ${XVFB_RUN} -a ${no_files_check} 0 $<TARGET_FILE:robust_session>)
+    set_tests_properties(no_files.session_x11 PROPERTIES
+      ENVIRONMENT "QT_QPA_PLATFORM=xcb;ASAN_OPTIONS=detect_leaks=0" LABELS "gui;robust")
+  endif()
+else()
+  message(WARNING "strace not found: the no-files test is left out")
+endif()

@@ -1,0 +1,103 @@
+#!/usr/bin/env bash
+# no_files_check.sh SECONDS PROGRAM [ARGUMENT...]
+#
+# Runs PROGRAM under strace and fails if it (or anything it starts) created, wrote, renamed or removed a
+# file, or opened an internet socket or any socket but the platform's own. With SECONDS above 0, the
+# program is ended with SIGTERM after that long (the program itself runs until its window is closed);
+# with 0, it must end by itself, with status 0. NO_FILES_KEEP=DIR keeps the traces in DIR.
+#
+# The only exceptions are what the platform does on the program's behalf, each named below:
+#   - /dev/null and the terminal: writing there stores nothing;
+#   - Qt's runtime directory: while choosing the platform plugin, Qt creates $XDG_RUNTIME_DIR, or
+#     /tmp/runtime-$USER when that is unset (mode 0700); nothing is written into it;
+#   - fontconfig's cache: fontconfig may refresh its cache files under ~/.cache/fontconfig,
+#     $XDG_CACHE_HOME/fontconfig or /var/cache/fontconfig when the installed fonts changed;
+#   - the display connection: the X server's socket /tmp/.X11-unix/X<n> (also in the abstract namespace);
+#   - the accessibility bus and the D-Bus session and system buses it is reached through;
+#   - the C library's name-service cache daemon (nscd), asked for the user's home directory.
+set -uo pipefail
+
+seconds="$1"
+shift
+program="$1"
+if [ -n "${NO_FILES_KEEP:-}" ]; then
+  logs="$NO_FILES_KEEP"
+  mkdir -p "$logs"
+else
+  logs="$(mktemp -d)"
+  trap 'rm -rf "$logs"' EXIT
+fi
+
+user="$(id -un)"
+runtime="${XDG_RUNTIME_DIR:-/tmp/runtime-$user}"
+home="${HOME:-/root}"
+cache="${XDG_CACHE_HOME:-$home/.cache}"
+
+# Every path-taking call, every socket call, and the write flags of each open. -ff keeps each process's
+# calls whole in a file of its own.
+strace -ff -qq -s 256 -o "$logs/trace" -e trace=%file,%network "$@" &
+tracer=$!
+if [ "$seconds" -gt 0 ]; then
+  sleep "$seconds"
+  traced="$(pgrep -P "$tracer" | head -n 1)"
+  [ -n "$traced" ] && kill -TERM "$traced"
+  wait "$tracer"
+else
+  wait "$tracer"
+  status=$?
+  if [ "$status" -ne 0 ]; then
+    echo "no_files_check: $program ended with status $status" >&2
+    exit 1
+  fi
+fi
+
+shopt -s nullglob
+traces=("$logs"/trace.*)
+[ ${#traces[@]} -gt 0 ] || { echo "no_files_check: strace recorded nothing" >&2; exit 1; }
+
+# One line per offending call; the exceptions above are matched by the path a call names.
+awk -v runtime="$runtime" -v cache="$cache" '
+  function quoted(line,   m) { return match(line, /"[^"]*"/) ? substr(line, RSTART + 1, RLENGTH - 2) : "" }
+  function succeeded(line) { return line !~ /= -1 [A-Z]+/ }
+  function allowedFile(path) {
+    return path == "/dev/null" || path ~ /^\/dev\/(tty|pts\/)/ ||
+           index(path, cache "/fontconfig") == 1 || path == cache ||
+           index(path, "/var/cache/fontconfig") == 1
+  }
+  function allowedSocket(path) {
+    return path ~ /^@?\/tmp\/\.X11-unix\/X[0-9]+$/ ||
+           path ~ /^\/(var\/)?run\/(user\/[0-9]+\/(bus|at-spi\/bus.*)|dbus\/system_bus_socket)$/ ||
+           path ~ /^@?\/tmp\/dbus-/ || path ~ /^\/(var\/)?run\/nscd\/socket$/
+  }
+  function report(why) { printf "%s: %s\n    %s\n", FILENAME, why, $0; bad = 1 }
+  {
+    call = $1; sub(/\(.*/, "", call)
+  }
+  call ~ /^(open|openat|openat2|creat)$/ && (call == "creat" || $0 ~ /O_WRONLY|O_RDWR|O_CREAT|O_TRUNC|O_APPEND/) {
+    if (succeeded($0) && !allowedFile(quoted($0))) report("opens a file for writing")
+    next
+  }
+  call ~ /^mkdir(at)?$/ {
+    path = quoted($0)
+    if (succeeded($0) && path != runtime && !allowedFile(path)) report("creates a directory")
+    next
+  }
+  call ~ /^(rename|renameat|renameat2|link|linkat|symlink|symlinkat|unlink|unlinkat|rmdir|truncate|mknod|mknodat|chmod|fchmodat|chown|lchown|fchownat|utime|utimes|utimensat|futimesat|setxattr|lsetxattr|removexattr|lremovexattr)$/ {
+    if (succeeded($0) && !allowedFile(quoted($0))) report("changes the file system")
+    next
+  }
+  call == "socket" && $0 ~ /AF_INET6?[,)]/ { report("opens an internet socket"); next }
+  call ~ /^(connect|bind|sendto|sendmsg)$/ && $0 ~ /sa_family=AF_INET6?[,}]/ { report("talks over the internet"); next }
+  call ~ /^(connect|bind)$/ && $0 ~ /sa_family=AF_UNIX/ {
+    path = $0; sub(/.*sun_path=/, "", path); sub(/[,}].*/, "", path); gsub(/"/, "", path)
+    if (!allowedSocket(path)) report("opens a local socket that is not the platform'"'"'s")
+    next
+  }
+  END { exit bad }
+' "${traces[@]}"
+verdict=$?
+if [ "$verdict" -ne 0 ]; then
+  echo "no_files_check: $program wrote to the file system or the network" >&2
+  exit 1
+fi
+echo "no_files_check: $program: no files written, no network opened (${#traces[@]} processes traced)"
