@@ -10,18 +10,21 @@
 #include <cstdio>
 #include <cstdlib>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <string>
 #include <thread>
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QScopeGuard>
 #include <QTest>
 #include <QThread>
 
 #include "monkey_driver.h"
 #include "monkey_invariants.h"
+#include "ui/taled.h"
 #include "ui/tform1.h"
 #include "ui/tform1_program.h"
 
@@ -146,6 +149,8 @@ class MonkeyTest : public QObject {
 
 private slots:
     void randomEvents();
+    void invariantsCatchABrokenPicture_data();
+    void invariantsCatchABrokenPicture();
 
 private:
     void play(std::uint64_t seed, std::uint64_t events);
@@ -198,6 +203,50 @@ void MonkeyTest::play(std::uint64_t seed, std::uint64_t events) {
 
 void MonkeyTest::randomEvents() {
     play(fromEnvironment("TORVANE_MONKEY_SEED", 1), fromEnvironment("TORVANE_MONKEY_EVENTS", 10000));
+}
+
+// The checks the monkey relies on do see a picture that has gone wrong.
+void MonkeyTest::invariantsCatchABrokenPicture_data() {
+    using Break = std::function<void(TForm1&, torvane::Simulator&)>;
+    QTest::addColumn<Break>("breakIt");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("relay changed, indicator not") << Break([](TForm1&, torvane::Simulator& s) {
+        s.modelForTest().stationB.Nc = true;
+    }) << QStringLiteral("cnc2");
+    QTest::newRow("indicator ticked by hand") << Break([](TForm1& w, torvane::Simulator&) {
+        w.findChild<QCheckBox*>(QStringLiteral("cop1"))->setCheckState(Qt::Checked);
+    }) << QStringLiteral("cop1");
+    QTest::newRow("station A's W energised") << Break([](TForm1&, torvane::Simulator& s) {
+        s.modelForTest().stationA.W = true;
+    }) << QStringLiteral("A.W");
+    QTest::newRow("key flag left set") << Break([](TForm1&, torvane::Simulator& s) {
+        s.modelForTest().pozKeyB = true;
+    }) << QStringLiteral("key flag");
+    QTest::newRow("desk lamp off its rule") << Break([](TForm1&, torvane::Simulator& s) {
+        s.panelForTest().lamp(torvane::Lamp::ALed5).Value = true;
+    }) << QStringLiteral("ALed5");
+    QTest::newRow("fixed lamp lit") << Break([](TForm1&, torvane::Simulator& s) {
+        s.panelForTest().lamp(torvane::Lamp::ALed16).Value = true;
+    }) << QStringLiteral("ALed16");
+    QTest::newRow("lamp widget differs") << Break([](TForm1& w, torvane::Simulator&) {
+        w.findChild<TALed*>(QStringLiteral("ALed7"))->setValue(false);
+    }) << QStringLiteral("ALed7");
+    QTest::newRow("rg row differs from the choice") << Break([](TForm1&, torvane::Simulator& s) {
+        s.modelForTest().selectedFault = 4;
+    }) << QStringLiteral("selectedFault 4");
+}
+
+void MonkeyTest::invariantsCatchABrokenPicture() {
+    QFETCH(const std::function<void(TForm1&, torvane::Simulator&)>, breakIt);
+    QFETCH(const QString, expected);
+    auto& app = *qobject_cast<QApplication*>(QCoreApplication::instance());
+    Program program(app);
+    TForm1& window = program.form1();
+    QVERIFY(brokenInvariant(window).isEmpty());
+    // The window holds its simulator as a plain member; only the accessor is const.
+    breakIt(window, const_cast<torvane::Simulator&>(window.simulator()));
+    const QString broken = brokenInvariant(window);
+    QVERIFY2(broken.contains(expected), qPrintable(broken));
 }
 
 QTEST_MAIN(MonkeyTest)
