@@ -69,6 +69,7 @@ private slots:
     void elements_data();
     void elements();
     void windowFrame();
+    void elementsKeepClearOfEachOther();
     void panels_data();
     void panels();
     void enabledAndFocus();
@@ -282,6 +283,30 @@ void WindowLayoutTest::windowFrame() {
     // Centred on the screen at the first show.
     const QPoint offCentre = window().frameGeometry().center() - window().screen()->availableGeometry().center();
     QVERIFY2(offCentre.manhattanLength() <= 2, qPrintable(QStringLiteral("%1,%2").arg(offCentre.x()).arg(offCentre.y())));
+}
+
+void WindowLayoutTest::elementsKeepClearOfEachOther() {
+    // The places in the tables touch in these few pairs, by a pixel or two; every other pair of
+    // neighbours, labels sized to their text included, keeps clear.
+    const QSet<QString> touching{"ALed18+ALed17", "clzs1+cpwl1", "cop2+cdp2", "cpoz2+czwbl2", "Button2+bwbl1",
+                                 "SpeedButton2+rg"};
+    QList<QWidget*> parents = window().centralWidget()->findChildren<QWidget*>();
+    parents << window().centralWidget();
+    for (const QWidget* parent : parents) {
+        QList<const QWidget*> siblings;
+        for (const QObject* child : parent->children()) {
+            if (child->isWidgetType() && !static_cast<const QWidget*>(child)->isWindow()) {
+                siblings << static_cast<const QWidget*>(child);
+            }
+        }
+        for (qsizetype i = 0; i < siblings.size(); ++i) {
+            for (qsizetype j = i + 1; j < siblings.size(); ++j) {
+                const QString pair = siblings[i]->objectName() + QLatin1Char('+') + siblings[j]->objectName();
+                QVERIFY2(!siblings[i]->geometry().intersects(siblings[j]->geometry()) || touching.contains(pair),
+                         qPrintable(pair));
+            }
+        }
+    }
 }
 
 void WindowLayoutTest::panels_data() {
