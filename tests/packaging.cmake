@@ -31,3 +31,5 @@ add_test(NAME packaging.deb
                  -DOUT=${CMAKE_BINARY_DIR}/packaging-check/deb -DVERSION=${PROJECT_VERSION}
                  -P ${packaging_checks}/deb_package.cmake)
 set_tests_properties(packaging.deb PROPERTIES TIMEOUT 600)
+# cpack brings the build up to date and installs from the same tree: never alongside the staged install.
+set_tests_properties(packaging.install packaging.deb PROPERTIES RESOURCE_LOCK torvane_install_tree)
