@@ -120,10 +120,10 @@ protected:
 };
 
 struct IndicatorPlace {
-    Indicator which;
+    Indicator which = Indicator::cwbl1;
     QRect box;
-    const char* labelName;
-    const char* labelText;
+    const char* labelName = nullptr;
+    const char* labelText = nullptr;
     QPoint labelAt;
 };
 

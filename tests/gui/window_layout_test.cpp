@@ -104,12 +104,12 @@ void WindowLayoutTest::elements_data() {
     QTest::addColumn<bool>("bold");
 
     struct Row {
-        const char* name;
-        const char* parent;
+        const char* name = nullptr;
+        const char* parent = nullptr;
         QRect place;
-        const char* text;
-        int cell;
-        bool bold;
+        const char* text = nullptr;
+        int cell = 0;
+        bool bold = false;
     };
     const QString przerwa = QString::fromUtf8("Przerwa w obwodzie przekaźnika :");
     const Row rows[] = {
@@ -456,11 +456,11 @@ void WindowLayoutTest::lampsAtStart_data() {
     const QColor red(Qt::red);
     const QColor green(0, 255, 0);
     struct Row {
-        const char* name;
+        const char* name = nullptr;
         QColor trueColor;
-        bool blink;
-        bool value;
-        int interval;
+        bool blink = false;
+        bool value = false;
+        int interval = 0;
     };
     const Row rows[] = {
         {"ALed1", white, true, false, 500},  {"ALed3", white, true, false, 500},   {"ALed5", red, false, false, 1000},

@@ -222,24 +222,30 @@ void WindowMenusTest::aboutBoxShownHiddenAndShownAgain() {
 void WindowMenusTest::closingTheMainWindowEndsTheProgram() {
     bool aliveAfterSecondariesClosed = false;
     bool secondariesOpenAtTheEnd = false;
-    QTimer::singleShot(0, this, [&] {
+    QTimer openAndCloseOthers;
+    QTimer closeMain;
+    QTimer watchdog;
+    for (QTimer* timer : {&openAndCloseOthers, &closeMain, &watchdog}) {
+        timer->setSingleShot(true);
+    }
+    connect(&openAndCloseOthers, &QTimer::timeout, this, [&] {
         window().Pulpity1Click();
         window().Oprogramie1Click();
         // Closing the others does not end the program...
         program_->form2().close();
         program_->aboutBox().close();
-        QTimer::singleShot(50, this, [&] {
-            aliveAfterSecondariesClosed = true;
-            // ...closing the main window does, even while both others are open.
-            window().Pulpity1Click();
-            window().Oprogramie1Click();
-            secondariesOpenAtTheEnd = program_->form2().isVisible() && program_->aboutBox().isVisible();
-            window().close();
-        });
+        closeMain.start(50);
     });
-    QTimer watchdog;
-    watchdog.setSingleShot(true);
+    connect(&closeMain, &QTimer::timeout, this, [&] {
+        aliveAfterSecondariesClosed = true;
+        // ...closing the main window does, even while both others are open.
+        window().Pulpity1Click();
+        window().Oprogramie1Click();
+        secondariesOpenAtTheEnd = program_->form2().isVisible() && program_->aboutBox().isVisible();
+        window().close();
+    });
     connect(&watchdog, &QTimer::timeout, qApp, [] { QCoreApplication::exit(1); });
+    openAndCloseOthers.start(0);
     watchdog.start(10000);
     QCOMPARE(QApplication::exec(), 0);
     QVERIFY(aliveAfterSecondariesClosed);

@@ -20,8 +20,8 @@ namespace {
 
 // What a lamp shows: dark, or lit in a colour, steadily or blinking.
 struct Look {
-    bool on;
-    bool blinking;
+    bool on = false;
+    bool blinking = false;
     QColor colour;
 };
 const Look dark{false, false, {}};
@@ -104,7 +104,7 @@ void WindowRunTest::deskLampsShow(const std::array<Look, 6>& looks) {
 
 void WindowRunTest::wholeRunFromAToB() {
     struct Step {
-        const char* key;
+        const char* key = nullptr;
         std::array<Look, 6> desk;  // ALed1, ALed3, ALed5 of A; ALed4, ALed2, ALed6 of B
     };
     const Step run[] = {
