@@ -19,27 +19,28 @@ constexpr const char* koHint = "nc,ic,dp,op,zwbl,zp";
 constexpr const char* runToKoC = "WblA PozB A A C ZPG ZPG dKoC";
 
 Expect readyForKoC() {
-    return std::move(Expect()
-                         .a("Op Dp")
-                         .b("dKo W Z")
-                         .lamp(ALed1, steadyRed)
-                         .lamp(ALed5, steadyRed)
-                         .lamp(ALed2, steadyRed)
-                         .lampOn(ALed12, true)
-                         .lampOn(ALed13, true)
-                         .arrow(true)
-                         .hint(bpoz2, "")
-                         .hint(bwbl1, "")
-                         .hint(Button6, koHint));
+    return Expect()
+        .a("Op Dp")
+        .b("dKo W Z")
+        .lamp(ALed1, steadyRed)
+        .lamp(ALed5, steadyRed)
+        .lamp(ALed2, steadyRed)
+        .lampOn(ALed12, true)
+        .lampOn(ALed13, true)
+        .arrow(true)
+        .hint(bpoz2, "")
+        .hint(bwbl1, "")
+        .hint(Button6, koHint);
 }
 
 // After "Ko C" from that state: the hint of Wbl at A is back; lamps as the fault leaves them.
 Expect afterKoC() {
-    return std::move(readyForKoC().hint(bwbl1, "wbl,nc,ic"));
+    return readyForKoC().hint(bwbl1, "wbl,nc,ic");
 }
 
 TEST(ArrivalTest, KeysInTheBasicState) {
-    EXPECT_TRUE(sameState(stateAfter("C"), Expect(startupState()).down(semc, true).lampOn(ALed9, false).lampOn(ALed10, true)));
+    EXPECT_TRUE(sameState(stateAfter("C"),
+                          Expect(startupState()).down(semc, true).lampOn(ALed9, false).lampOn(ALed10, true)));
     EXPECT_TRUE(sameState(stateAfter("C C"), startupState()));
     EXPECT_TRUE(sameState(stateAfter("ZPG"), Expect(startupState()).down(eonc, true)));
     EXPECT_TRUE(sameState(stateAfter("ZPG ZPG"), startupState()));
@@ -129,29 +130,29 @@ TEST(ArrivalTest, KoCWhileSignalAIsStillClearedChangesNoRelay) {
 
 TEST(ArrivalTest, KoCWithEachFaultChosen) {
     struct Row {
-        int chosen;
+        int chosen = 0;
         DeskState expected;
     };
     auto closed = [](int k) {
-        return std::move(afterKoC()
-                             .faults(0, k)
-                             .a("Dp")
-                             .b("Dp")
-                             .lamp(ALed1, darkRed)
-                             .lamp(ALed5, darkRed)
-                             .lamp(ALed2, darkRed)
-                             .lampOn(ALed12, false)
-                             .lampOn(ALed13, false));
+        return afterKoC()
+            .faults(0, k)
+            .a("Dp")
+            .b("Dp")
+            .lamp(ALed1, darkRed)
+            .lamp(ALed5, darkRed)
+            .lamp(ALed2, darkRed)
+            .lampOn(ALed12, false)
+            .lampOn(ALed13, false);
     };
     // Op and Dp stay at A, the signal lamps at red: Wyjazd and Pwl of A red, Przyjazd of B red.
     auto stuck = [](int k, const char* outline, const char* b) {
-        return std::move(afterKoC()
-                             .faults(k, k)
-                             .outlined(outline)
-                             .a("Op Dp")
-                             .b(b)
-                             .lampOn(ALed12, false)
-                             .lampOn(ALed13, false));
+        return afterKoC()
+            .faults(k, k)
+            .outlined(outline)
+            .a("Op Dp")
+            .b(b)
+            .lampOn(ALed12, false)
+            .lampOn(ALed13, false);
     };
     const Row rows[] = {
         {0, closed(0)},
@@ -208,7 +209,7 @@ TEST(ArrivalTest, KoCAgainAndAfterKasuj) {
 // except that step 10 takes it out when row 1 (or 2) is chosen, whatever fault it is.
 TEST(ArrivalTest, KoCWithAFaultArmedEarlierStillInForce) {
     struct Row {
-        const char* arming;  // run after the arrival steps, before "Ko C"
+        const char* arming = nullptr;  // run after the arrival steps, before "Ko C"
         DeskState expected;
     };
     const Row rows[] = {
@@ -289,9 +290,6 @@ TEST(ArrivalTest, DisabledKoBChangesNothing) {
     }
 }
 
-}  // namespace
-
-namespace {
 
 // Step 13 of "Ko C" releases W, Z and dKo and switches off ALed13 only; ALed12 is switched off by
 // step 5 alone. B's Dp is arranged up so that step 13 runs without step 5.

@@ -14,36 +14,36 @@ using enum torvane::HintKey;
 using enum torvane::ToggleKey;
 
 Expect afterPermission() {
-    return std::move(Expect().hint(Button2, "nc").hint(Button5, "nc,Dp,ZP,Zwbl").hint(bpoz2, "").hint(bwbl1, ""));
+    return Expect().hint(Button2, "nc").hint(Button5, "nc,Dp,ZP,Zwbl").hint(bpoz2, "").hint(bwbl1, "");
 }
 
 // Signal A cleared: the train has left A.
 Expect cleared() {
-    return std::move(afterPermission()
-                         .a("Op Dp exitSignal exitSignalRepeat")
-                         .b("Pwy Lzs")
-                         .lamp(ALed1, steadyWhite)
-                         .lamp(ALed5, steadyRed)
-                         .lamp(ALed2, blinkingRed)
-                         .lampOn(ALed7, false)
-                         .lampOn(ALed8, true)
-                         .arrow(true)
-                         .down(sema, true)
-                         .hint(Button2, "")
-                         .hint(Button5, ""));
+    return afterPermission()
+        .a("Op Dp exitSignal exitSignalRepeat")
+        .b("Pwy Lzs")
+        .lamp(ALed1, steadyWhite)
+        .lamp(ALed5, steadyRed)
+        .lamp(ALed2, blinkingRed)
+        .lampOn(ALed7, false)
+        .lampOn(ALed8, true)
+        .arrow(true)
+        .down(sema, true)
+        .hint(Button2, "")
+        .hint(Button5, "");
 }
 
 // Back at stop after the clearing (or released by dPoA): A keeps Op and Dp.
 Expect backAtStop() {
-    return std::move(afterPermission()
-                         .a("Op Dp")
-                         .b("")
-                         .lamp(ALed1, steadyRed)
-                         .lamp(ALed5, steadyRed)
-                         .lamp(ALed2, steadyRed)
-                         .arrow(true)
-                         .hint(Button2, "")
-                         .hint(Button5, ""));
+    return afterPermission()
+        .a("Op Dp")
+        .b("")
+        .lamp(ALed1, steadyRed)
+        .lamp(ALed5, steadyRed)
+        .lamp(ALed2, steadyRed)
+        .arrow(true)
+        .hint(Button2, "")
+        .hint(Button5, "");
 }
 
 TEST(ExitSignalTest, KeyAInTheBasicStateOnlyFlips) {

@@ -17,13 +17,12 @@ constexpr const char* pozHint = "poz, dp,lzs,op";
 
 // The hints the permission leaves; the oWbl keys at A and B do not clear them.
 Expect afterPermission() {
-    return std::move(Expect().hint(Button2, "nc").hint(Button5, "nc,Dp,ZP,Zwbl").hint(bpoz2, "").hint(bwbl1, ""));
+    return Expect().hint(Button2, "nc").hint(Button5, "nc,Dp,ZP,Zwbl").hint(bpoz2, "").hint(bwbl1, "");
 }
 
 // Wbl at A, Poz at B, oWbl at A: A's Op dropped, the block waits for oWbl at B.
 Expect cancelledAtA() {
-    return std::move(
-        afterPermission().a("Dp Nc Pwl").b("Ic Lzs").lamp(ALed1, blinkingWhite).lamp(ALed2, blinkingWhite));
+    return afterPermission().a("Dp Nc Pwl").b("Ic Lzs").lamp(ALed1, blinkingWhite).lamp(ALed2, blinkingWhite);
 }
 
 TEST(OWblKeysTest, OWblAtACancelsTheEnablingWhateverIsChosen) {
@@ -81,11 +80,11 @@ TEST(OWblKeysTest, PressesThatChangeNoRelay) {
 }
 
 // The return at B: Wbl at A, Poz at B, oWbl at A, a fault chosen, oWbl at B.
-Expect returnedAtB() { return std::move(afterPermission().hint(bwbl1, "wbl,nc,ic")); }
+Expect returnedAtB() { return afterPermission().hint(bwbl1, "wbl,nc,ic"); }
 
 TEST(OWblKeysTest, ReturnAtBWithEachFaultChosen) {
     struct Row {
-        int chosen;
+        int chosen = 0;
         DeskState expected;
     };
     const Row rows[] = {
@@ -176,8 +175,8 @@ TEST(OWblKeysTest, ReturnAtARunsUnderAFaultArmedEarlierAndMarksNothing) {
 // force unless 2 is chosen, in which case step 10 leaves no fault in force at all.
 TEST(OWblKeysTest, ReturnAtBWithAFaultArmedEarlierStillInForce) {
     struct Row {
-        int inForce;
-        int chosen;
+        int inForce = 0;
+        int chosen = 0;
         DeskState expected;
     };
     const DeskState row2 = returnedAtB().faults(0, 2).outlined("cnc2").a("Dp").b("").lamp(ALed2, steadyRed);

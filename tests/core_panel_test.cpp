@@ -51,7 +51,8 @@ TEST(ColoursTest, TheToolkitValuesOfTheDeskColours) {
 }
 
 TEST(IndicatorsTest, SprawdzaShowsTenRelaysOfAAndSprawdzbAllFourteenOfB) {
-    StationRelays all = relays("oWblKey spareRelay dKo exitSignal Pwy exitSignalRepeat Op Dp Poz Wbl Zwbl Nc Ic Pwl Zp Lzs W Z");
+    const StationRelays all =
+        relays("oWblKey spareRelay dKo exitSignal Pwy exitSignalRepeat Op Dp Poz Wbl Zwbl Nc Ic Pwl Zp Lzs W Z");
     PanelState panel;
     sprawdza(panel, all);
     for (std::size_t i = 0; i < indicatorCount; ++i) {

@@ -75,7 +75,7 @@ DeskState refreshedBasicState();
 // Builds an expected state from a base, in the words of the tables.
 class Expect {
 public:
-    explicit Expect(DeskState base = refreshedBasicState()) : s_(std::move(base)) {}
+    explicit Expect(const DeskState& base = refreshedBasicState()) : s_(base) {}
 
     // Exactly these relays of the station picked up; the station's ticks follow, as after a refresh.
     Expect& a(std::string_view pickedUp);

@@ -13,7 +13,7 @@ using enum torvane::HintKey;
 constexpr const char* pozHint = "poz, dp,lzs,op";
 
 struct ScriptCase {
-    const char* script;
+    const char* script = nullptr;
     DeskState expected;
 };
 
@@ -28,12 +28,12 @@ void checkAll(const std::vector<ScriptCase>& cases) {
 
 // After Wbl at A the lamps of the enabled block: A's Wyjazd and B's Przyjazd blink white.
 Expect afterWblA() {
-    return std::move(Expect()
-                         .a("Dp Wbl Nc")
-                         .b("Dp Ic")
-                         .lamp(ALed1, blinkingWhite)
-                         .lamp(ALed2, blinkingWhite)
-                         .hint(bpoz2, pozHint));
+    return Expect()
+        .a("Dp Wbl Nc")
+        .b("Dp Ic")
+        .lamp(ALed1, blinkingWhite)
+        .lamp(ALed2, blinkingWhite)
+        .hint(bpoz2, pozHint);
 }
 
 TEST(WblKeysTest, WblAtAInTheBasicStateUnderEachChoice) {
@@ -91,27 +91,27 @@ TEST(WblKeysTest, RepeatedAndAnsweringPresses) {
 
 // The permission: Poz at B after Wbl at A, with the steady lamps and the hints of the oWbl keys.
 Expect permission() {
-    return std::move(Expect()
-                         .a("Op Dp Pwl")
-                         .b("Lzs")
-                         .lamp(ALed1, steadyWhite)
-                         .lamp(ALed2, steadyWhite)
-                         .hint(Button2, "nc")
-                         .hint(Button5, "nc,Dp,ZP,Zwbl")
-                         .hint(bpoz2, "")
-                         .hint(bwbl1, ""));
+    return Expect()
+        .a("Op Dp Pwl")
+        .b("Lzs")
+        .lamp(ALed1, steadyWhite)
+        .lamp(ALed2, steadyWhite)
+        .hint(Button2, "nc")
+        .hint(Button5, "nc,Dp,ZP,Zwbl")
+        .hint(bpoz2, "")
+        .hint(bwbl1, "");
 }
 
 TEST(PozKeysTest, PozAtBAfterWblAWithEachFaultChosen) {
     // The oWbl hints appear when both white lamps are lit, steady or blinking.
     auto brokenPermission = [](int fault, const char* outlined, const char* a, const char* b) {
-        return std::move(permission()
-                             .faults(fault, fault)
-                             .outlined(outlined)
-                             .a(a)
-                             .b(b)
-                             .lamp(ALed1, blinkingWhite)
-                             .lamp(ALed2, blinkingWhite));
+        return permission()
+            .faults(fault, fault)
+            .outlined(outlined)
+            .a(a)
+            .b(b)
+            .lamp(ALed1, blinkingWhite)
+            .lamp(ALed2, blinkingWhite);
     };
     checkAll({
         {"WblA PozB", permission()},
@@ -154,7 +154,7 @@ TEST(PozKeysTest, GuardsAndArmingBeforeTheGuard) {
 
 // The mirror permission, Poz at A after Wbl at B: no arming, no outline, no hint.
 Expect permissionAtB() {
-    return std::move(Expect().a("Lzs").b("Op Dp Pwl").lamp(ALed3, steadyWhite).lamp(ALed4, steadyWhite));
+    return Expect().a("Lzs").b("Op Dp Pwl").lamp(ALed3, steadyWhite).lamp(ALed4, steadyWhite);
 }
 
 TEST(PozKeysTest, PozAtAAfterWblB) {
@@ -181,9 +181,6 @@ TEST(PozKeysTest, PozAtAAfterWblB) {
     });
 }
 
-}  // namespace
-
-namespace {
 
 // Steps 12 and 13 of Poz at B read each other's result: A's Nc is evaluated while A's Wbl is still
 // up, and only then does A's Wbl let go. A's Poz is arranged up so that Wbl drops for its own reason.

@@ -95,24 +95,24 @@ TEST(StzasadniczyTest, ClearsTheFaultInForceButKeepsTheChoice) {
 }
 
 struct ArmCase {
-    FaultSet allowed;
-    const char* set;
-    std::int32_t selected;
-    std::int32_t activeBefore;
-    std::int32_t activeAfter;
+    const char* set = nullptr;
+    FaultSet allowed{};
+    std::int32_t selected = 0;
+    std::int32_t activeBefore = 0;
+    std::int32_t activeAfter = 0;
 };
 
 TEST(ArmFaultTest, CopiesTheChoiceOnlyWhenTheKeysCircuitsUseIt) {
     const ArmCase cases[] = {
-        {{1, 2, 3, 0}, "{1,2,3,0}", 7, 5, 5},  // not in the set: the fault armed earlier stays
-        {{1, 2, 3, 0}, "{1,2,3,0}", 0, 5, 0},  // 0 in the set removes it
-        {{1, 2, 3, 0}, "{1,2,3,0}", 2, 0, 2},
-        {{8, 9, 5}, "{8,9,5}", 0, 7, 7},       // no 0 in the set: "Bez usterki" removes nothing
-        {{8, 9, 5}, "{8,9,5}", 9, 7, 9},
-        {{2}, "{2}", 2, 9, 2},
-        {{2}, "{2}", 3, 9, 9},
-        {{8, 2, 9, 7, 3, 5}, "{8,2,9,7,3,5}", 1, 4, 4},
-        {{4, 5, 6, 7, 0}, "{4,5,6,7,0}", 8, 6, 6},
+        {"{1,2,3,0}", {1, 2, 3, 0}, 7, 5, 5},  // not in the set: the fault armed earlier stays
+        {"{1,2,3,0}", {1, 2, 3, 0}, 0, 5, 0},  // 0 in the set removes it
+        {"{1,2,3,0}", {1, 2, 3, 0}, 2, 0, 2},
+        {"{8,9,5}", {8, 9, 5}, 0, 7, 7},       // no 0 in the set: "Bez usterki" removes nothing
+        {"{8,9,5}", {8, 9, 5}, 9, 7, 9},
+        {"{2}", {2}, 2, 9, 2},
+        {"{2}", {2}, 3, 9, 9},
+        {"{8,2,9,7,3,5}", {8, 2, 9, 7, 3, 5}, 1, 4, 4},
+        {"{4,5,6,7,0}", {4, 5, 6, 7, 0}, 8, 6, 6},
     };
     for (const ArmCase& c : cases) {
         BlockModel m = basicModel();
