@@ -95,6 +95,7 @@ void handlerOnly(benchmark::State& state, const Simulator& from, const Action& a
 // Copy and handler together, to be read against copy_only.
 void copyAndHandler(benchmark::State& state, const Simulator& from, const Action& act) {
     for (auto _ : state) {
+        (void)_;
         Simulator s = from;
         benchmark::DoNotOptimize(s);
         act(s);
@@ -105,6 +106,7 @@ void copyAndHandler(benchmark::State& state, const Simulator& from, const Action
 void copyOnly(benchmark::State& state) {
     const Simulator from = prepared("WblA PozB");
     for (auto _ : state) {
+        (void)_;
         Simulator s = from;
         benchmark::DoNotOptimize(s);
         benchmark::ClobberMemory();
