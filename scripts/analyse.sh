@@ -1,0 +1,34 @@
+#!/usr/bin/env bash
+# Static analysis of the project's own code (src/, tools/, tests/): clang-tidy with the checks chosen in
+# .clang-tidy, and cppcheck. Both must be clean; every warning fails the run.
+#
+#   scripts/analyse.sh [BUILD_DIR]    BUILD_DIR: a configured plain build (default build/test), whose
+#                                     compile_commands.json gives clang-tidy each file's flags.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+root="$PWD"
+build="${1:-build/test}"
+jobs="$(nproc)"
+db="$build/compile_commands.json"
+[ -f "$db" ] || { echo "analyse: no $db; configure and build $build first" >&2; exit 2; }
+
+# The project's translation units as the build compiles them; moc's and rcc's output is generated code.
+mapfile -t units < <(grep -o '"file": *"[^"]*"' "$db" | sed 's/^"file": *"//; s/"$//' |
+  grep -E "^$root/(src|tools|tests)/" | grep -v -e '_autogen/' -e '/qrc_' | sort -u)
+[ ${#units[@]} -gt 0 ] || { echo "analyse: no sources of $root in $db" >&2; exit 2; }
+
+echo "analyse: clang-tidy on ${#units[@]} files"
+# clang's own count of the warnings it generated before filtering is noise; everything else is a finding.
+printf '%s\n' "${units[@]}" |
+  xargs -P "$jobs" -n 2 clang-tidy -p "$build" --quiet 2> >(grep -v -E '^[0-9]+ warnings? (and [0-9]+ errors? )?generated\.$' >&2)
+
+# cppcheck reads the sources with the project's include paths and Qt's and GoogleTest's macros from its
+# own library files; system headers stay unread, which keeps it fast.
+echo "analyse: cppcheck"
+cppcheck --quiet --error-exitcode=1 --inline-suppr -j "$jobs" \
+  --enable=warning,performance,portability --std=c++20 --language=c++ \
+  --library=qt --library=googletest \
+  --suppressions-list=scripts/cppcheck.supp \
+  -I src -I tools/replay -I tests -I tests/robust \
+  -i "$build" src tools tests
+echo "analyse: clean"
