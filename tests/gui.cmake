@@ -1,3 +1,4 @@
 # GUI tests (Qt Test, offscreen)
 include(gui_widgets.cmake)  # lamp, hover label, fonts, help window, About box
 include(gui_window.cmake)   # main window, scenarios through replay
+include(gui_a11y.cmake)     # accessibility and scaling

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include <QAccessible>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPixmap>
@@ -69,36 +70,64 @@ TALed::TALed(QWidget* parent) : QWidget(parent)
 
 QColor TALed::faceColor() const { return value_ && litPhase_ ? trueColor_ : falseColor_; }
 
+TALed::Spoken TALed::spoken() const
+{
+    return {value_, isBlinking(), value_ ? trueColor_.rgb() : QRgb(0)};
+}
+
+// A screen reader cannot see the lamp: it is told when what the lamp shows changes, not at every
+// phase of a blink.
+void TALed::announce(const Spoken& before)
+{
+    const Spoken now = spoken();
+    if (now == before)
+        return;
+    QAccessibleEvent described(this, QAccessible::DescriptionChanged);
+    QAccessible::updateAccessibility(&described);
+    if (now.blinking != before.blinking) {
+        QAccessible::State changed;
+        changed.animated = true;
+        QAccessibleStateChangeEvent animated(this, changed);
+        QAccessible::updateAccessibility(&animated);
+    }
+}
+
 void TALed::setValue(bool value)
 {
     if (value == value_)
         return;
     const QColor before = faceColor();
+    const Spoken said = spoken();
     value_ = value;
     restartBlinking();
     if (faceColor() != before)
         update();
+    announce(said);
 }
 
 void TALed::setBlink(bool blink)
 {
     if (blink == blink_)
         return;
+    const Spoken said = spoken();
     blink_ = blink;
     const QColor before = faceColor();
     restartBlinking();
     if (faceColor() != before)
         update();
+    announce(said);
 }
 
 void TALed::setTrueColor(const QColor& colour)
 {
     if (colour == trueColor_)
         return;
+    const Spoken said = spoken();
     trueColor_ = colour;
     // A dark lamp does not show it; a blinking one shows it at its next lit phase at the latest.
     if (value_)
         update();
+    announce(said);
 }
 
 void TALed::setFalseColor(const QColor& colour)
@@ -122,9 +151,11 @@ void TALed::setInterval(int milliseconds)
         return;
     }
     const QColor before = faceColor();
+    const Spoken said = spoken();
     restartBlinking();
     if (faceColor() != before)
         update();
+    announce(said);
 }
 
 void TALed::restartBlinking()

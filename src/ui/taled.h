@@ -41,6 +41,15 @@ protected:
     void timerEvent(QTimerEvent* event) override;
 
 private:
+    // What the lamp says to assistive tools: on or off, blinking or steady, and the lit colour.
+    struct Spoken {
+        bool on = false;
+        bool blinking = false;
+        QRgb colour = 0;
+        friend bool operator==(const Spoken&, const Spoken&) = default;
+    };
+    Spoken spoken() const;
+    void announce(const Spoken& before);
     void restartBlinking();
 
     bool value_ = false;

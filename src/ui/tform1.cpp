@@ -12,6 +12,7 @@
 #include <QScreen>
 
 #include "ui/about/taboutbox.h"
+#include "ui/accessibility.h"
 #include "ui/fonts.h"
 #include "ui/taled.h"
 #include "ui/tform1_indicator.h"
@@ -51,6 +52,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     buildDesk();
     buildMenus();
     wireHandlers();
+    nameDeskElements(*this);
     for (QWidget* element : centralWidget()->findChildren<QWidget*>()) {
         element->installEventFilter(this);
     }

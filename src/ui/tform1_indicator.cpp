@@ -4,6 +4,8 @@
 #include <QStyleOptionButton>
 #include <QStylePainter>
 
+#include "panel/colours.h"
+
 IndicatorBox::IndicatorBox(QWidget* parent) : QCheckBox(parent) {
     setTristate(true);  // the third state exists, but the desk only ever ticks or clears
     setEnabled(false);
@@ -18,6 +20,9 @@ void IndicatorBox::setGround(const QColor& colour) {
     QPalette pal = palette();
     pal.setColor(backgroundRole(), colour);
     setPalette(pal);
+    // A screen reader cannot see the red outline: it is told that the relay's circuit is broken.
+    const bool marked = colour == QColor::fromRgb(static_cast<QRgb>(torvane::faultColour));
+    setAccessibleDescription(marked ? QStringLiteral("przerwa w obwodzie") : QString());
 }
 
 void IndicatorBox::setTicked(bool ticked) {

@@ -214,7 +214,8 @@ void TForm1::buildDesk() {
         box->setObjectName(QString::fromLatin1(indicatorNames[static_cast<std::size_t>(place.which)]));
         box->setGeometry(place.box);
         indicators_[static_cast<std::size_t>(place.which)] = box;
-        label(owner, place.labelName, place.labelAt, place.labelText, bold8);
+        // The label names the box for assistive tools too.
+        label(owner, place.labelName, place.labelAt, place.labelText, bold8)->setBuddy(box);
     }
 
     // Desk of station A, created in its tab order.

@@ -5,6 +5,7 @@
 #include <QToolTip>
 
 #include "ui/about/taboutbox.h"
+#include "ui/accessibility.h"
 #include "ui/app_icon.h"
 #include "ui/fonts.h"
 #include "ui/tform1.h"
@@ -22,6 +23,7 @@ void prepareLook(QApplication& app) {
     app.setFont(windowFont);
     QToolTip::setFont(windowFont);
     app.setWindowIcon(torvaneIcon());
+    installDeskAccessibility();
 }
 
 }  // namespace

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QString>
+
+class TALed;
+class QWidget;
+
+// What assistive tools (a screen reader, through AT-SPI on Linux) see of the desk.
+//
+// The lamp is exposed as an indicator named after the label or key beside it, whose description says
+// what it shows ("zgaszona", "świeci na biało", "miga na czerwono", ...) and changes with it. A key drawn
+// on its panel (the toggle keys, "Kasuj usterki") is exposed as a push button, checkable where it
+// latches, whose press and toggle actions both run a real click, so that a screen reader's press flips
+// the key and runs its action just as the mouse does; the toolkit's own interface would only flip a
+// toggle key and leave the desk's action unrun.
+
+// Registers the interfaces above with the toolkit; once, before the first window is built.
+void installDeskAccessibility();
+
+// The state of a lamp in words: "zgaszona", or "świeci"/"miga" with the colour ("na biało").
+QString lampStateText(const TALed& lamp);
+
+// Gives every key, lamp and indicator of the main window its name in the program's own words, the
+// disabled keys and the panels included, and keeps the hint keys' descriptions up to date.
+void nameDeskElements(QWidget& window);
