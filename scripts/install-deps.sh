@@ -9,6 +9,7 @@ packages=(
   googletest libgtest-dev libbenchmark-dev
   xvfb xauth x11-utils
   librsvg2-bin desktop-file-utils appstream dpkg-dev file
+  clang-tidy cppcheck strace
 )
 
 missing=()

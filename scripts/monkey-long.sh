@@ -13,5 +13,6 @@ events="${2:-1000000}"
 [ -f "$build/CMakeCache.txt" ] || cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build "$build" -j"$(nproc)" --target monkey_test
 echo "monkey-long: seed $seed, $events events"
-QT_QPA_PLATFORM=offscreen TORVANE_MONKEY_SEED="$seed" TORVANE_MONKEY_EVENTS="$events" \
+# Qt Test ends any test function after five minutes unless told otherwise; this one takes longer.
+QT_QPA_PLATFORM=offscreen QTEST_FUNCTION_TIMEOUT=86400000 TORVANE_MONKEY_SEED="$seed" TORVANE_MONKEY_EVENTS="$events" \
   "$build/tests/monkey_test" randomEvents

@@ -126,7 +126,7 @@ std::optional<Glyph> readImage(Reader& in, qint64 start, qint64 end, quint32 ima
         for (int x = 0; x < width; ++x) {
             const qint64 bit = byteAligned ? y * rowBytes * 8 + x : qint64{y} * width + x;
             const quint32 byte = in.u8(bits + bit / 8);
-            glyph.pixels[static_cast<std::size_t>(y * width + x)] = (byte >> (7 - bit % 8)) & 1U;
+            glyph.pixels[static_cast<std::size_t>(qint64{y} * width + x)] = (byte >> (7 - bit % 8)) & 1U;
         }
     }
     return glyph;
@@ -248,9 +248,9 @@ void embolden(Strike& strike)
         std::vector<quint8> wider(static_cast<std::size_t>((m.width + 1) * m.height), 0);
         for (int y = 0; y < m.height; ++y) {
             for (int x = 0; x <= m.width; ++x) {
-                const bool here = x < m.width && glyph.pixels[static_cast<std::size_t>(y * m.width + x)];
-                const bool left = x > 0 && glyph.pixels[static_cast<std::size_t>(y * m.width + x - 1)];
-                wider[static_cast<std::size_t>(y * (m.width + 1) + x)] = (here || left) ? 1 : 0;
+                const bool here = x < m.width && glyph.pixels[static_cast<std::size_t>(qint64{y} * m.width + x)];
+                const bool left = x > 0 && glyph.pixels[static_cast<std::size_t>(qint64{y} * m.width + x - 1)];
+                wider[static_cast<std::size_t>(qint64{y} * (m.width + 1) + x)] = (here || left) ? 1 : 0;
             }
         }
         m.width += 1;
@@ -286,8 +286,10 @@ std::optional<std::pair<QByteArray, QByteArray>> writeStrike(const Strike& strik
         putU8(ebdt, static_cast<quint32>(m.advance));
         QByteArray packed((static_cast<qsizetype>(glyph.pixels.size()) + 7) / 8, '\0');
         for (std::size_t bit = 0; bit < glyph.pixels.size(); ++bit)
-            if (glyph.pixels[bit])
-                packed[static_cast<qsizetype>(bit / 8)] |= static_cast<char>(0x80U >> (bit % 8));
+            if (glyph.pixels[bit]) {
+                char& byte = packed[static_cast<qsizetype>(bit / 8)];
+                byte = static_cast<char>(static_cast<quint8>(byte) | (0x80U >> (bit % 8)));
+            }
         ebdt.append(packed);
     }
     const quint32 endOfImages = static_cast<quint32>(ebdt.size());
@@ -394,7 +396,7 @@ QByteArray renamedStyle(const QByteArray& name, bool bold)
         else if (bold && nameId == 6)
             raw = encodeName(decodeName(raw, platform) + QStringLiteral("-Bold"), platform);
         for (int i = 0; i < 4; ++i)
-            putU16(records, in.u16(at + i * 2));
+            putU16(records, in.u16(at + qint64{i} * 2));
         putU16(records, static_cast<quint32>(raw.size()));
         putU16(records, static_cast<quint32>(storage.size()));
         storage.append(raw);

@@ -126,10 +126,10 @@ QString MonkeyDriver::step() {
     } else {
         done = mainWindow();
     }
-    QCoreApplication::processEvents();
+    settle();
     if (QWidget* open = QApplication::activePopupWidget()) {
         done += QStringLiteral("; ") + popup(open);
-        QCoreApplication::processEvents();
+        settle();
     }
     return done;
 }
@@ -186,7 +186,7 @@ QString MonkeyDriver::clickAnywhere(int kind) {
 QString MonkeyDriver::menu() {
     const char* name = menuActions[static_cast<std::size_t>(below(menuActions.size()))];
     program_.form1().findChild<QAction*>(QLatin1String(name))->trigger();
-    const QString done = QStringLiteral("menu command %1").arg(QLatin1String(name));
+    QString done = QStringLiteral("menu command %1").arg(QLatin1String(name));
     if (QLatin1String(name) == QLatin1String("Pulpity1") && !program_.form2().isVisible()) {
         eventBroke_ = QStringLiteral("\"POMOC\" left the help window hidden");
     }
@@ -411,6 +411,13 @@ QString MonkeyDriver::popup(QWidget* open) {
         return QStringLiteral("Escape closes %1").arg(name);
     }
     return QStringLiteral("%1 left open").arg(name);
+}
+
+void MonkeyDriver::settle() {
+    // What the message loop does between two user events, objects deleted later included (a closed
+    // pop-up menu of the help text deletes itself that way).
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 void MonkeyDriver::unblock() {

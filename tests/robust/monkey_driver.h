@@ -44,6 +44,7 @@ private:
     QString mainWindow();
     // Handles the pop-up menu an event left open: chooses an item, closes it or leaves it open.
     QString popup(QWidget* open);
+    void settle();
     // Closes or answers a pop-up menu that runs its own event loop, so that the event behind it returns.
     void unblock();
 

@@ -178,6 +178,11 @@ void MonkeyTest::play(std::uint64_t seed, std::uint64_t events) {
     for (std::uint64_t index = 1; index <= events; ++index) {
         const QString event = monkey.step();
         history.add(index, event);
+        if (index % 100000 == 0) {
+            const std::chrono::duration<double> sofar = std::chrono::steady_clock::now() - started;
+            qInfo("monkey: %llu events, %.0f events/s", static_cast<unsigned long long>(index),
+                  static_cast<double>(index) / sofar.count());
+        }
         if (trace) {
             std::fprintf(stderr, "  #%llu %s\n", static_cast<unsigned long long>(index), qPrintable(event));
         }
