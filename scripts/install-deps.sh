@@ -8,6 +8,7 @@ packages=(
   fonts-wine
   googletest libgtest-dev libbenchmark-dev
   xvfb xauth x11-utils
+  dbus-daemon at-spi2-core  # the accessibility bus that the AT-SPI test reaches the program through
   librsvg2-bin desktop-file-utils appstream dpkg-dev file
   clang-tidy cppcheck strace
 )

@@ -8,3 +8,18 @@ target_compile_definitions(a11y_desk_test PRIVATE QTEST_QPA_MOUSE_HANDLING)
 target_link_libraries(a11y_desk_test PRIVATE torvane_ui Qt6::Test)
 add_test(NAME a11y_desk_test COMMAND a11y_desk_test)
 set_tests_properties(a11y_desk_test PROPERTIES ENVIRONMENT QT_QPA_PLATFORM=offscreen LABELS "gui;a11y")
+
+# The same desk read by an assistive tool over the accessibility bus, from the program running on an X
+# server: the test is the tool, the program a process of its own.
+find_package(Qt6 REQUIRED COMPONENTS DBus)
+add_executable(a11y_atspi_test gui/a11y_atspi_test.cpp)
+set_target_properties(a11y_atspi_test PROPERTIES AUTOMOC ON)
+target_compile_definitions(a11y_atspi_test PRIVATE TORVANE_PROGRAM="$<TARGET_FILE:torvane>")
+target_link_libraries(a11y_atspi_test PRIVATE Qt6::DBus Qt6::Test)
+add_dependencies(a11y_atspi_test torvane)
+add_test(NAME a11y_atspi_test
+         COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/gui/a11y_atspi_run.sh $<TARGET_FILE:a11y_atspi_test>)
+set_tests_properties(a11y_atspi_test PROPERTIES
+  SKIP_RETURN_CODE 77 TIMEOUT 120 LABELS "gui;a11y"
+  # The X server and both buses belong to this test alone; the lock keeps two such tests apart.
+  RESOURCE_LOCK x11_session)

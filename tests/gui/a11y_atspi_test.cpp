@@ -1,0 +1,280 @@
+// The desk as a screen reader on a Linux desktop reaches it: through the accessibility bus (AT-SPI). The
+// program runs as a process of its own on a real X server; this test is the assistive tool. It switches
+// the desktop's accessibility on, finds the program among the registry's applications, reads names and
+// descriptions, presses keys through their accessible actions and listens for the lamps' announcements.
+//
+// It needs a session bus with the AT-SPI bus launcher and an X server; a11y_atspi_run.sh provides both
+// and skips the test where they cannot be had.
+
+#include <QDBusArgument>
+#include <QDBusConnection>
+#include <QDBusInterface>
+#include <QDBusMessage>
+#include <QDBusReply>
+#include <QDBusVariant>
+#include <QDeadlineTimer>
+#include <QProcess>
+#include <QTest>
+
+namespace {
+
+const QString kRegistry = QStringLiteral("org.a11y.atspi.Registry");
+const QString kAccessible = QStringLiteral("org.a11y.atspi.Accessible");
+const QString kAction = QStringLiteral("org.a11y.atspi.Action");
+const QString kProperties = QStringLiteral("org.freedesktop.DBus.Properties");
+const QString kRootPath = QStringLiteral("/org/a11y/atspi/accessible/root");
+
+// An object on the accessibility bus: the connection that serves it and its path.
+struct Ref {
+    QString bus;
+    QString path;
+};
+
+// An element as the tool sees it.
+struct Node {
+    Ref ref;
+    QString name;
+    QString role;
+};
+
+}  // namespace
+
+class A11yAtspiTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void programIsListedByTheRegistry();
+    void elementsCarryTheirNames_data();
+    void elementsCarryTheirNames();
+    void keyPressedThroughTheBusRunsItsAction();
+    void toggleKeyPressedThroughTheBusRunsItsAction();
+
+public slots:
+    // Any object's property change announced on the bus: the property's name comes first. The tool then
+    // reads the new value from the object.
+    void propertyChanged(const QDBusMessage& message);
+
+private:
+    QDBusMessage call(const Ref& at, const QString& interface, const QString& method, const QVariantList& args = {});
+    QString property(const Ref& at, const QString& name);
+    QList<Ref> children(const Ref& at);
+    QList<Node> tree();
+    Node find(const QString& name, const QString& role);
+    bool waitForDescription(const Ref& at, const QString& expected);
+
+    QDBusConnection a11yBus_{QStringLiteral("unset")};
+    QProcess program_;
+    Ref app_;
+    QStringList announcements_;  // paths of the objects whose description changed
+};
+
+QDBusMessage A11yAtspiTest::call(const Ref& at, const QString& interface, const QString& method,
+                                 const QVariantList& args) {
+    QDBusMessage message = QDBusMessage::createMethodCall(at.bus, at.path, interface, method);
+    message.setArguments(args);
+    return a11yBus_.call(message, QDBus::Block, 5000);
+}
+
+QString A11yAtspiTest::property(const Ref& at, const QString& name) {
+    const QDBusMessage reply = call(at, kProperties, QStringLiteral("Get"), {kAccessible, name});
+    if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty()) {
+        return {};
+    }
+    return reply.arguments().first().value<QDBusVariant>().variant().toString();
+}
+
+QList<Ref> A11yAtspiTest::children(const Ref& at) {
+    const QDBusMessage reply = call(at, kAccessible, QStringLiteral("GetChildren"));
+    QList<Ref> refs;
+    if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty()) {
+        return refs;
+    }
+    const auto list = reply.arguments().first().value<QDBusArgument>();
+    list.beginArray();
+    while (!list.atEnd()) {
+        Ref ref;
+        QDBusObjectPath path;
+        list.beginStructure();
+        list >> ref.bus >> path;
+        list.endStructure();
+        ref.path = path.path();
+        refs << ref;
+    }
+    list.endArray();
+    return refs;
+}
+
+QList<Node> A11yAtspiTest::tree() {
+    QList<Node> nodes;
+    QList<Ref> pending{app_};
+    while (!pending.isEmpty() && nodes.size() < 2000) {
+        const Ref ref = pending.takeFirst();
+        const QDBusReply<QString> role = call(ref, kAccessible, QStringLiteral("GetRoleName"));
+        nodes << Node{ref, property(ref, QStringLiteral("Name")), role.isValid() ? role.value() : QString()};
+        pending << children(ref);
+    }
+    return nodes;
+}
+
+Node A11yAtspiTest::find(const QString& name, const QString& role) {
+    for (const Node& node : tree()) {
+        if (node.name == name && node.role == role) {
+            return node;
+        }
+    }
+    return {};
+}
+
+bool A11yAtspiTest::waitForDescription(const Ref& at, const QString& expected) {
+    QDeadlineTimer deadline(5000);
+    while (property(at, QStringLiteral("Description")) != expected) {
+        if (deadline.hasExpired()) {
+            return false;
+        }
+        QTest::qWait(50);
+    }
+    return true;
+}
+
+void A11yAtspiTest::propertyChanged(const QDBusMessage& message) {
+    const QVariantList args = message.arguments();
+    if (!args.isEmpty() && args[0].toString() == QLatin1String("accessible-description")) {
+        announcements_ << message.path();
+    }
+}
+
+void A11yAtspiTest::initTestCase() {
+    QDBusConnection session = QDBusConnection::sessionBus();
+    if (!session.isConnected()) {
+        QSKIP("no session bus");
+    }
+    QDBusInterface launcher(QStringLiteral("org.a11y.Bus"), QStringLiteral("/org/a11y/bus"), QStringLiteral("org.a11y.Bus"),
+                            session);
+    const QDBusReply<QString> address = launcher.call(QStringLiteral("GetAddress"));
+    if (!address.isValid() || address.value().isEmpty()) {
+        QSKIP("the session bus offers no accessibility bus (at-spi2-core)");
+    }
+    // The desktop's switch that a screen reader turns on; applications register while it is on.
+    QDBusInterface status(QStringLiteral("org.a11y.Bus"), QStringLiteral("/org/a11y/bus"), kProperties, session);
+    const QDBusMessage enabled = status.call(QStringLiteral("Set"), QStringLiteral("org.a11y.Status"),
+                                             QStringLiteral("IsEnabled"), QVariant::fromValue(QDBusVariant(true)));
+    QVERIFY2(enabled.type() == QDBusMessage::ReplyMessage, qPrintable(enabled.errorMessage()));
+
+    a11yBus_ = QDBusConnection::connectToBus(address.value(), QStringLiteral("a11y"));
+    QVERIFY(a11yBus_.isConnected());
+    // A screen reader tells the registry which events it listens to; applications send only those.
+    const QDBusMessage registered =
+        call({kRegistry, QStringLiteral("/org/a11y/atspi/registry")}, kRegistry, QStringLiteral("RegisterEvent"),
+             {QStringLiteral("object:property-change"), QStringList{}, QString()});
+    QVERIFY2(registered.type() == QDBusMessage::ReplyMessage, qPrintable(registered.errorMessage()));
+    QVERIFY(a11yBus_.connect(QString(), QString(), QStringLiteral("org.a11y.atspi.Event.Object"),
+                             QStringLiteral("PropertyChange"), this,
+                             SLOT(propertyChanged(QDBusMessage))));
+
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    program_.setProcessEnvironment(env);
+    program_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    program_.start(QStringLiteral(TORVANE_PROGRAM), {});
+    QVERIFY2(program_.waitForStarted(), qPrintable(program_.errorString()));
+
+    // The program registers itself with the registry once its window is up.
+    QDeadlineTimer deadline(20000);
+    while (app_.bus.isEmpty() && !deadline.hasExpired()) {
+        for (const Ref& candidate : children({kRegistry, kRootPath})) {
+            if (property(candidate, QStringLiteral("Name")) == QLatin1String("torvane")) {
+                app_ = candidate;
+            }
+        }
+        QTest::qWait(100);
+    }
+    QVERIFY2(!app_.bus.isEmpty(), "the program never appeared among the registry's applications");
+    // Its window's contents are there too, not only the application.
+    QTRY_VERIFY_WITH_TIMEOUT(!find(QStringLiteral("Torvane"), QStringLiteral("frame")).ref.path.isEmpty(), 10000);
+}
+
+void A11yAtspiTest::cleanupTestCase() {
+    if (program_.state() != QProcess::NotRunning) {
+        program_.terminate();
+        program_.waitForFinished(5000);
+    }
+}
+
+void A11yAtspiTest::programIsListedByTheRegistry() {
+    QCOMPARE(property(app_, QStringLiteral("Name")), QStringLiteral("torvane"));
+    const QDBusReply<QString> role = call(app_, kAccessible, QStringLiteral("GetRoleName"));
+    QCOMPARE(role.value(), QStringLiteral("application"));
+}
+
+void A11yAtspiTest::elementsCarryTheirNames_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("role");
+    QTest::addColumn<QString>("description");
+    const auto row = [](const char* name, const char* role, const char* description) {
+        QTest::newRow(name) << QString::fromUtf8(name) << QString::fromLatin1(role) << QString::fromUtf8(description);
+    };
+    row("Wbl – stacja A", "push button", "wbl,nc,ic");
+    row("oWbl – stacja B", "push button", "");
+    row("Kasuj usterki", "push button", "");
+    row("Dp – stacja B", "check box", "");
+    row("Wyjazd – stacja A", "indicator", "zgaszona");
+    row("Semafor D – światło czerwone", "indicator", "świeci na czerwono");
+    row("Szlak – koniec przy stacji B", "indicator", "zgaszona");
+    row("Pulpit stacji B", "frame", "");
+    row("Przerwa w obwodzie przekaźnika :", "panel", "");
+}
+
+void A11yAtspiTest::elementsCarryTheirNames() {
+    QFETCH(QString, name);
+    QFETCH(QString, role);
+    QFETCH(QString, description);
+    const Node node = find(name, role);
+    QVERIFY2(!node.ref.path.isEmpty(), qPrintable(name + QStringLiteral(" as ") + role));
+    QCOMPARE(property(node.ref, QStringLiteral("Description")), description);
+}
+
+void A11yAtspiTest::keyPressedThroughTheBusRunsItsAction() {
+    const Node key = find(QString::fromUtf8("Wbl – stacja A"), QStringLiteral("push button"));
+    const Node lamp = find(QString::fromUtf8("Wyjazd – stacja A"), QStringLiteral("indicator"));
+    QVERIFY(!key.ref.path.isEmpty() && !lamp.ref.path.isEmpty());
+    announcements_.clear();
+    const QDBusReply<bool> done = call(key.ref, kAction, QStringLiteral("DoAction"), {0});
+    QVERIFY2(done.isValid(), qPrintable(done.error().message()));
+    QVERIFY(waitForDescription(lamp.ref, QStringLiteral("miga na biało")));
+    // The lamp announced its new state on the bus, as a screen reader following the desk hears it; once,
+    // not at every phase of its blinking (500 ms). A lamp that stayed dark said nothing.
+    QTRY_COMPARE_WITH_TIMEOUT(announcements_.count(lamp.ref.path), 1, 5000);
+    QTest::qWait(1200);
+    QCOMPARE(announcements_.count(lamp.ref.path), 1);
+    const Node dark = find(QString::fromUtf8("Przyjazd – stacja A"), QStringLiteral("indicator"));
+    QVERIFY(!dark.ref.path.isEmpty());
+    QVERIFY(!announcements_.contains(dark.ref.path));
+}
+
+void A11yAtspiTest::toggleKeyPressedThroughTheBusRunsItsAction() {
+    // Permission from B first, so that signal A can be cleared.
+    const Node poz = find(QString::fromUtf8("Poz – stacja B"), QStringLiteral("push button"));
+    QVERIFY(!poz.ref.path.isEmpty());
+    QVERIFY(QDBusReply<bool>(call(poz.ref, kAction, QStringLiteral("DoAction"), {0})).isValid());
+    const Node exitLamp = find(QString::fromUtf8("Wyjazd – stacja A"), QStringLiteral("indicator"));
+    QVERIFY(waitForDescription(exitLamp.ref, QString::fromUtf8("świeci na biało")));
+
+    Node signalKey;
+    for (const Node& node : tree()) {
+        if (node.name == QLatin1String("A") && node.role.contains(QLatin1String("button"))) {
+            signalKey = node;
+        }
+    }
+    QVERIFY2(!signalKey.ref.path.isEmpty(), "signal key A");
+    const QDBusReply<QString> first = call(signalKey.ref, kAction, QStringLiteral("GetName"), {0});
+    QCOMPARE(first.value(), QStringLiteral("Press"));
+    QVERIFY(QDBusReply<bool>(call(signalKey.ref, kAction, QStringLiteral("DoAction"), {0})).isValid());
+    const Node green = find(QString::fromUtf8("Semafor A – światło zielone"), QStringLiteral("indicator"));
+    QVERIFY(waitForDescription(green.ref, QString::fromUtf8("świeci na zielono")));
+    QVERIFY(waitForDescription(exitLamp.ref, QString::fromUtf8("świeci na biało")));
+}
+
+QTEST_GUILESS_MAIN(A11yAtspiTest)
+#include "a11y_atspi_test.moc"
