@@ -175,20 +175,22 @@ void BaselineWindow::build()
 
 void BaselineWindow::flip(bool on)
 {
-    // As many widgets as Wbl at A changes and oWbl at A puts back: three relay boxes ticked or
-    // cleared, two lamps lit and blinking or dark.
-    for (std::size_t i = 0; i < 3; ++i)
-        boxes_[i]->setChecked(on);
-    for (std::size_t i = 0; i < 2; ++i) {
-        lamps_[i]->setLit(on);
-        lamps_[i]->setBlinking(on, 500);
+    // As many widgets as Wbl at A changes and oWbl at A puts back, spread as widely over the window:
+    // two relay boxes on the left panel and one on the right ticked or cleared, a lamp on each desk
+    // lit and blinking or dark.
+    for (const std::size_t box : {0U, 1U, 14U})
+        boxes_[box]->setChecked(on);
+    for (const std::size_t lamp : {10U, 14U}) {
+        lamps_[lamp]->setLit(on);
+        lamps_[lamp]->setBlinking(on, 500);
     }
 }
 
 void BaselineWindow::startBlinking()
 {
-    for (std::size_t i = 0; i < 6; ++i) {
-        lamps_[i]->setLit(true);
-        lamps_[i]->setBlinking(true, 500);
+    // Where the program's six are: three on the left desk, two on the right one, one on the strip.
+    for (const std::size_t lamp : {10U, 11U, 13U, 14U, 15U, 8U}) {
+        lamps_[lamp]->setLit(true);
+        lamps_[lamp]->setBlinking(true, 500);
     }
 }

@@ -138,17 +138,19 @@ int clicks(const ProbeSubject& subject, int count)
         click(subject.clickCycle[static_cast<std::size_t>(i) % 2]);
     std::vector<double> micros;
     micros.reserve(static_cast<std::size_t>(count));
+    const double cpuBefore = processCpuSeconds();
     for (int i = 0; i < count; ++i) {
         const auto start = Clock::now();
         click(subject.clickCycle[static_cast<std::size_t>(i) % 2]);
         micros.push_back(std::chrono::duration<double, std::micro>(Clock::now() - start).count());
     }
+    const double cpuPerClick = (processCpuSeconds() - cpuBefore) * 1e6 / count;
     if (missed > 0) {
         std::fprintf(stderr, "probe: %d clicks caused no repaint\n", missed);
         return 1;
     }
     std::sort(micros.begin(), micros.end());
-    std::printf("click-median-us %.2f\n", micros[micros.size() / 2]);
+    std::printf("click-median-us %.2f\nclick-cpu-us %.2f\n", micros[micros.size() / 2], cpuPerClick);
     return 0;
 }
 

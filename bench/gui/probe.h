@@ -14,7 +14,8 @@ class QWidget;
 //   idle <seconds>     shows the window, lets it settle, starts six lamps blinking, then prints the
 //                      process's CPU time over <seconds> as a percentage of one core
 //   clicks <count>     shows the window, then clicks the subject's keys in turn, each click with the
-//                      repaint it causes, and prints the median time of one click in microseconds
+//                      repaint it causes, and prints the median time of one click in microseconds and
+//                      the process's mean CPU time per click (which leaves out the display server's)
 struct ProbeSubject {
     QWidget* window = nullptr;
     // Shows the window the way the program's start-up does.

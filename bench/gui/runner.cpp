@@ -136,7 +136,8 @@ struct Figure {
     std::vector<double> program;
     std::vector<double> baseline;
     std::string unit;
-    // A ratio to the baseline, or an absolute ceiling on the program's figure.
+    // A ratio to the baseline, or an absolute ceiling on the program's figure, or neither (shown for
+    // information).
     std::optional<double> maxRatio;
     std::optional<double> maxValue;
 };
@@ -146,6 +147,8 @@ void print(const std::vector<Figure>& figures)
     std::printf("%-44s %12s %12s %8s  %-12s %s\n", "figure (median; interquartile range below)", "program",
                 "baseline", "ratio", "target", "");
     for (const Figure& f : figures) {
+        if (f.program.empty() || f.baseline.empty())
+            continue;  // not measured in this run
         const double p = median(f.program);
         const double b = median(f.baseline);
         const double ratio = p / b;
@@ -154,12 +157,14 @@ void print(const std::vector<Figure>& figures)
         if (f.maxRatio) {
             std::snprintf(target, sizeof target, "<= %.2fx", *f.maxRatio);
             met = ratio <= *f.maxRatio;
-        } else {
-            std::snprintf(target, sizeof target, "<= %.2f%s", *f.maxValue, f.unit.c_str());
+        } else if (f.maxValue) {
+            std::snprintf(target, sizeof target, "<= %.2f", *f.maxValue);
             met = p <= *f.maxValue;
+        } else {
+            std::snprintf(target, sizeof target, "(info)");
         }
         std::printf("%-44s %12.3f %12.3f %7.2fx  %-12s %s\n", (f.name + ", " + f.unit).c_str(), p, b, ratio, target,
-                    met ? "met" : "MISSED");
+                    !f.maxRatio && !f.maxValue ? "" : met ? "met" : "MISSED");
         std::printf("%-44s %12s %12s   (n=%zu)\n", "", spread(f.program).c_str(), spread(f.baseline).c_str(),
                     f.program.size());
     }
@@ -198,6 +203,7 @@ int main(int argc, char* argv[])
     Figure memory{"peak memory (max RSS) at first frame", {}, {}, "MiB", 1.1, {}};
     Figure idle{"idle CPU, six lamps blinking", {}, {}, "% of a core", {}, 0.2};
     Figure click{"click with its repaint", {}, {}, "us", 1.3, {}};
+    Figure clickCpu{"  its CPU in this process", {}, {}, "us", {}, {}};
 
     // Warm the page cache and fontconfig's caches for both before anything is counted.
     for (int i = 0; i < 2; ++i) {
@@ -220,10 +226,14 @@ int main(int argc, char* argv[])
         const bool programFirst = i % 2 == 0;
         const std::string first = programFirst ? program : baseline;
         const std::string second = programFirst ? baseline : program;
-        const double a = value(runOnce({first, "clicks", clicks}), "click-median-us");
-        const double b = value(runOnce({second, "clicks", clicks}), "click-median-us");
-        click.program.push_back(programFirst ? a : b);
-        click.baseline.push_back(programFirst ? b : a);
+        const Run a = runOnce({first, "clicks", clicks});
+        const Run b = runOnce({second, "clicks", clicks});
+        const Run& p = programFirst ? a : b;
+        const Run& q = programFirst ? b : a;
+        click.program.push_back(value(p, "click-median-us"));
+        click.baseline.push_back(value(q, "click-median-us"));
+        clickCpu.program.push_back(value(p, "click-cpu-us"));
+        clickCpu.baseline.push_back(value(q, "click-cpu-us"));
     }
     std::fprintf(stderr, "runner: clicks done (%d rounds of %s)\n", clickRounds, clicks.c_str());
 
@@ -241,6 +251,6 @@ int main(int argc, char* argv[])
     std::printf("platform %s; %d start-up rounds, %d click rounds of %s clicks, %d idle runs of %s s\n",
                 platform != nullptr ? platform : "(default)", rounds, clickRounds, clicks.c_str(), idleRepeats,
                 idleSeconds.c_str());
-    print({startup, memory, idle, click});
+    print({startup, memory, idle, click, clickCpu});
     return 0;
 }
