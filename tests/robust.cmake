@@ -30,7 +30,8 @@ if(STRACE)
   set(no_files_env "QT_QPA_PLATFORM=offscreen;ASAN_OPTIONS=detect_leaks=0")
   add_test(NAME no_files.session COMMAND ${no_files_check} 0 $<TARGET_FILE:robust_session>)
   add_test(NAME no_files.program COMMAND ${no_files_check} 3 $<TARGET_FILE:torvane>)
-  set_tests_properties(no_files.session no_files.program PROPERTIES ENVIRONMENT "${no_files_env}" LABELS "gui;robust")
+  set_tests_properties(no_files.session no_files.program PROPERTIES
+    ENVIRONMENT "${no_files_env}" LABELS "gui;robust" TIMEOUT 120)
 
   # The check itself: a file written and an internet socket opened are caught.
   add_test(NAME no_files.catches_a_file
@@ -47,7 +48,7 @@ if(STRACE)
     add_test(NAME no_files.session_x11
              COMMAND ${XVFB_RUN} -a ${no_files_check} 0 $<TARGET_FILE:robust_session>)
     set_tests_properties(no_files.session_x11 PROPERTIES
-      ENVIRONMENT "QT_QPA_PLATFORM=xcb;ASAN_OPTIONS=detect_leaks=0" LABELS "gui;robust")
+      ENVIRONMENT "QT_QPA_PLATFORM=xcb;ASAN_OPTIONS=detect_leaks=0" LABELS "gui;robust" TIMEOUT 120)
   endif()
 else()
   message(WARNING "strace not found: the no-files test is left out")

@@ -39,8 +39,15 @@ strace -ff -qq -s 256 -o "$logs/trace" -e trace=%file,%network "$@" &
 tracer=$!
 if [ "$seconds" -gt 0 ]; then
   sleep "$seconds"
-  traced="$(pgrep -P "$tracer" | head -n 1)"
-  [ -n "$traced" ] && kill -TERM "$traced"
+  # The program is strace's only child.
+  traced="$(cat "/proc/$tracer/task/$tracer/children")"
+  traced="${traced%% *}"
+  if [ -z "$traced" ]; then
+    echo "no_files_check: $program ended before it was asked to" >&2
+    wait "$tracer"
+    exit 1
+  fi
+  kill -TERM "$traced"
   wait "$tracer"
 else
   wait "$tracer"
@@ -100,4 +107,4 @@ if [ "$verdict" -ne 0 ]; then
   echo "no_files_check: $program wrote to the file system or the network" >&2
   exit 1
 fi
-echo "no_files_check: $program: no files written, no network opened (${#traces[@]} processes traced)"
+echo "no_files_check: $program: no files written, no network opened (${#traces[@]} threads traced)"
