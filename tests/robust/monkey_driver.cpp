@@ -172,7 +172,14 @@ QString MonkeyDriver::clickAnywhere(int kind) {
         return QStringLiteral("left click Form1 at %1 (%2)").arg(where(at), what);
     }
     if (kind < 8) {
+        const bool menuOpen = QApplication::activePopupWidget() != nullptr;
         QTest::mouseClick(&window, Qt::RightButton, {}, at);
+        // Anywhere in the window, disabled keys and the menu bar included, the right button offers
+        // "St. neutralny" (with a menu open, the click only closes it).
+        const QWidget* offered = QApplication::activePopupWidget();
+        if (!menuOpen && (offered == nullptr || offered->objectName() != QLatin1String("PopupMenu1"))) {
+            eventBroke_ = QStringLiteral("a right click did not open the pop-up menu");
+        }
         return QStringLiteral("right click Form1 at %1 (%2)").arg(where(at), what);
     }
     if (kind < 9) {
