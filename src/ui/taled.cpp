@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 #include <QAccessible>
 #include <QLinearGradient>
@@ -46,7 +47,15 @@ void drawLamp(QPainter& painter, qreal side, const QColor& face)
 // each face is drawn once per size and pixel ratio, and a repaint is a single pixmap copy.
 QPixmap lampPixmap(int side, qreal ratio, const QColor& face)
 {
-    const QString key = QStringLiteral("TALed:%1:%2:%3").arg(side).arg(ratio).arg(face.rgba(), 8, 16);
+    // The key holds the numbers themselves rather than their decimal text: formatting them, the pixel
+    // ratio above all, on every repaint of every lamp cost more than the copy it looks up.
+    const auto ratioMillis = static_cast<quint32>(std::lround(ratio * 1000.0));
+    const QRgb rgba = face.rgba();
+    const char16_t raw[] = {u'T', u'A', u'L', u'e', u'd',
+                            static_cast<char16_t>(side),
+                            static_cast<char16_t>(ratioMillis & 0xFFFFU), static_cast<char16_t>(ratioMillis >> 16),
+                            static_cast<char16_t>(rgba & 0xFFFFU), static_cast<char16_t>(rgba >> 16)};
+    const QString key = QStringView(raw, std::size(raw)).toString();
     QPixmap pixmap;
     if (QPixmapCache::find(key, &pixmap))
         return pixmap;
