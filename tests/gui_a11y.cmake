@@ -1,4 +1,4 @@
-# What assistive tools see of the desk (Qt Test, offscreen).
+# What assistive tools see of the desk, and the window on screens of any density (Qt Test).
 find_package(Qt6 REQUIRED COMPONENTS Test Widgets)
 
 add_executable(a11y_desk_test gui/a11y_desk_test.cpp)
@@ -23,3 +23,13 @@ set_tests_properties(a11y_atspi_test PROPERTIES
   SKIP_RETURN_CODE 77 TIMEOUT 120 LABELS "gui;a11y"
   # The X server and both buses belong to this test alone; the lock keeps two such tests apart.
   RESOURCE_LOCK x11_session)
+
+# The main window at device pixel ratios 1, 1.5 and 2, rendered offscreen and checked by its structure.
+add_executable(scaling_window_test gui/scaling_window_test.cpp)
+set_target_properties(scaling_window_test PROPERTIES AUTOMOC ON)
+target_link_libraries(scaling_window_test PRIVATE torvane_ui Qt6::Test)
+foreach(ratio 1 1.5 2)
+  add_test(NAME scaling_window_test.${ratio} COMMAND scaling_window_test)
+  set_tests_properties(scaling_window_test.${ratio} PROPERTIES
+    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_SCALE_FACTOR=${ratio}" LABELS "gui;scaling")
+endforeach()

@@ -18,8 +18,12 @@
 // (12 point: 16-pixel characters). Bold comes from an emboldened copy of each strike, one pixel
 // wider per character, so it looks bold on screen and measures as wide as it draws.
 //
-// Where the font file is missing, DejaVu Sans (Debian's fonts-dejavu-core) stands in, at the
-// largest pixel size whose text is no wider than the bitmap font's, so that no caption is clipped.
+// On a screen whose device pixel ratio is not 1 (QT_SCALE_FACTOR, a high-density display) the strikes
+// cannot serve: Qt draws a bitmap glyph at its own pixel size whatever the ratio, so the letters come
+// out small and far apart. There, and where the font file is missing, a scalable stand-in is used, at
+// the largest pixel size whose text is no wider than the bitmap font's, so that no caption is clipped:
+// Tahoma from the same package, drawn to MS Sans Serif's metrics (it comes out at the very character
+// heights, 11, 13 and 16 pixels), or, without it, DejaVu Sans (Debian's fonts-dejavu-core).
 
 inline constexpr int kDeskFont8pt = 13;
 inline constexpr int kDeskFont10pt = 16;
@@ -27,15 +31,20 @@ inline constexpr int kDeskFont12pt = 20;
 
 inline const QString kDeskFontFile = QStringLiteral("/usr/share/wine/fonts/ms_sans_serif.ttf");
 
-// Registers the three strikes, plain and bold. Safe to call more than once: only the first call
-// reads the font. Returns whether the bitmap font is in use (false: the fallback is).
+// Registers the three strikes, plain and bold, and the scalable stand-in found beside the font file.
+// Safe to call more than once: only the first call reads the fonts. Returns whether the bitmap font
+// was found (false: the stand-in is used everywhere).
 bool registerDeskFonts(const QString& fontFile = kDeskFontFile);
 
 // Whether registerDeskFonts() found and registered the bitmap font.
 bool deskFontsAreBitmap();
 
+// Whether deskFont() gives the bitmap strikes: they are registered and every screen has a device pixel
+// ratio of 1. The choice is made for all screens alike, so that a window looks the same on each.
+bool deskFontsUseBitmap();
+
 // The desk font with the given cell height (13, 16 or 20; other heights get the nearest cell).
 QFont deskFont(int cellPixels, bool bold = false);
 
-// The stand-in for the given cell, used when the bitmap font is absent.
+// The stand-in for the given cell, used when the bitmap font is absent or the screen is scaled.
 QFont fallbackDeskFont(int cellPixels, bool bold = false);

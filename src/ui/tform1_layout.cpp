@@ -63,6 +63,16 @@ QLabel* label(QWidget* parent, const char* name, QPoint at, const char* text, co
     return l;
 }
 
+// The signal masts are drawn with hyphens, three pixels apiece in the bitmap font. The scalable
+// stand-in's are a pixel wider and would push a mast under the key or lamp beside it, so there its
+// characters are set a pixel closer, which still reads as a mast.
+QFont mastFont(QFont font) {
+    if (!deskFontsUseBitmap()) {
+        font.setLetterSpacing(QFont::AbsoluteSpacing, -1);
+    }
+    return font;
+}
+
 TSpotLabel* hoverLabel(QWidget* parent, const char* name, QRect place, const char* text) {
     auto* l = new TSpotLabel(QString::fromUtf8(text), parent);
     l->setObjectName(QString::fromLatin1(name));
@@ -179,11 +189,11 @@ void TForm1::buildDesk() {
     label(diagram, "Label34", {283, 4}, "Stacja B", bold8);
     addLamp(diagram, Lamp::ALed16, {75, 9});
     addLamp(diagram, Lamp::ALed15, {92, 9});
-    label(diagram, "Label3", {109, 11}, "----I", regular8);
+    label(diagram, "Label3", {109, 11}, "----I", mastFont(regular8));
     speedKey(diagram, "SpeedButton3", {125, 9, 16, 17}, "B", bold8, true, false);
     addLamp(diagram, Lamp::ALed18, {346, 9});
     addLamp(diagram, Lamp::ALed17, {360, 9});
-    label(diagram, "Label4", {376, 11}, "----I", regular8);
+    label(diagram, "Label4", {376, 11}, "----I", mastFont(regular8));
     speedKey(diagram, "SpeedButton4", {392, 7, 16, 17}, "D", bold8, true, false);
 
     QFrame* strip = panel(diagram, "Panel4", {12, 29, 410, 22}, QApplication::palette().color(QPalette::Window),
@@ -196,12 +206,12 @@ void TForm1::buildDesk() {
     addLamp(strip, Lamp::ALed13, {376, 3});
 
     toggleKeys_[static_cast<std::size_t>(ToggleKey::sema)] = speedKey(diagram, "sema", {12, 58, 16, 17}, "A", bold8, true);
-    label(diagram, "Label1", {43, 59}, "I--", regular8);
+    label(diagram, "Label1", {43, 59}, "I--", mastFont(regular8));
     addLamp(diagram, Lamp::ALed7, {54, 57});
     addLamp(diagram, Lamp::ALed8, {71, 57});
     toggleKeys_[static_cast<std::size_t>(ToggleKey::semc)] =
         speedKey(diagram, "semc", {295, 57, 16, 17}, "C", bold8, true);
-    label(diagram, "Label2", {314, 59}, "I--", regular8);
+    label(diagram, "Label2", {314, 59}, "I--", mastFont(regular8));
     addLamp(diagram, Lamp::ALed9, {326, 57});
     addLamp(diagram, Lamp::ALed10, {342, 57});
 
