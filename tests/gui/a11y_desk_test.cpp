@@ -323,8 +323,12 @@ void A11yDeskTest::toggleKeysArePressedThroughTheirAction() {
     click("bwbl1");
     click("bpoz2");
     QAccessibleInterface* sema = element("sema");
+    QVERIFY(sema != nullptr);
     QAccessibleActionInterface* actions = sema->actionInterface();
-    QVERIFY(actions != nullptr);
+    // QFAIL rather than QVERIFY: the analyser cannot tell that a failed QVERIFY returns.
+    if (actions == nullptr) {
+        QFAIL("the key \"A\" offers no accessible actions");
+    }
     QVERIFY(actions->actionNames().contains(QAccessibleActionInterface::pressAction()));
     QVERIFY(sema->state().checkable);
 
