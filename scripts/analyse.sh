@@ -19,8 +19,11 @@ mapfile -t units < <(grep -o '"file": *"[^"]*"' "$db" | sed 's/^"file": *"//; s/
 
 echo "analyse: clang-tidy on ${#units[@]} files"
 # clang's own count of the warnings it generated before filtering is noise; everything else is a finding.
+# Both analysers run, so that one run shows every finding.
+failed=0
 printf '%s\n' "${units[@]}" |
-  xargs -P "$jobs" -n 2 clang-tidy -p "$build" --quiet 2> >(grep -v -E '^[0-9]+ warnings? (and [0-9]+ errors? )?generated\.$' >&2)
+  xargs -P "$jobs" -n 2 clang-tidy -p "$build" --quiet 2> >(grep -v -E '^[0-9]+ warnings? (and [0-9]+ errors? )?generated\.$' >&2) ||
+  failed=1
 
 # cppcheck reads the sources with the project's include paths and Qt's and GoogleTest's macros from its
 # own library files; system headers stay unread, which keeps it fast.
@@ -30,5 +33,9 @@ cppcheck --quiet --error-exitcode=1 --inline-suppr -j "$jobs" \
   --library=qt --library=googletest \
   --suppressions-list=scripts/cppcheck.supp \
   -I src -I tools/replay -I tests -I tests/robust \
-  -i "$build" src tools tests
+  -i "$build" src tools tests || failed=1
+if [ "$failed" -ne 0 ]; then
+  echo "analyse: findings above" >&2
+  exit 1
+fi
 echo "analyse: clean"
