@@ -8,7 +8,6 @@
 
 #include <QDBusArgument>
 #include <QDBusConnection>
-#include <QDBusInterface>
 #include <QDBusMessage>
 #include <QDBusReply>
 #include <QDBusVariant>
@@ -150,16 +149,21 @@ void A11yAtspiTest::initTestCase() {
     if (!session.isConnected()) {
         QSKIP("no session bus");
     }
-    QDBusInterface launcher(QStringLiteral("org.a11y.Bus"), QStringLiteral("/org/a11y/bus"), QStringLiteral("org.a11y.Bus"),
-                            session);
-    const QDBusReply<QString> address = launcher.call(QStringLiteral("GetAddress"));
+    // Plain messages rather than QDBusInterface, whose introspected interfaces Qt keeps to the end.
+    const auto busCall = [&session](const QString& interface, const QString& method, const QVariantList& args) {
+        QDBusMessage message =
+            QDBusMessage::createMethodCall(QStringLiteral("org.a11y.Bus"), QStringLiteral("/org/a11y/bus"), interface, method);
+        message.setArguments(args);
+        return session.call(message, QDBus::Block, 10000);
+    };
+    const QDBusReply<QString> address = busCall(QStringLiteral("org.a11y.Bus"), QStringLiteral("GetAddress"), {});
     if (!address.isValid() || address.value().isEmpty()) {
         QSKIP("the session bus offers no accessibility bus (at-spi2-core)");
     }
     // The desktop's switch that a screen reader turns on; applications register while it is on.
-    QDBusInterface status(QStringLiteral("org.a11y.Bus"), QStringLiteral("/org/a11y/bus"), kProperties, session);
-    const QDBusMessage enabled = status.call(QStringLiteral("Set"), QStringLiteral("org.a11y.Status"),
-                                             QStringLiteral("IsEnabled"), QVariant::fromValue(QDBusVariant(true)));
+    const QDBusMessage enabled =
+        busCall(kProperties, QStringLiteral("Set"),
+                {QStringLiteral("org.a11y.Status"), QStringLiteral("IsEnabled"), QVariant::fromValue(QDBusVariant(true))});
     QVERIFY2(enabled.type() == QDBusMessage::ReplyMessage, qPrintable(enabled.errorMessage()));
 
     a11yBus_ = QDBusConnection::connectToBus(address.value(), QStringLiteral("a11y"));
@@ -199,6 +203,12 @@ void A11yAtspiTest::cleanupTestCase() {
     if (program_.state() != QProcess::NotRunning) {
         program_.terminate();
         program_.waitForFinished(5000);
+    }
+    if (a11yBus_.isConnected()) {
+        a11yBus_.disconnect(QString(), QString(), QStringLiteral("org.a11y.atspi.Event.Object"),
+                            QStringLiteral("PropertyChange"), this, SLOT(propertyChanged(QDBusMessage)));
+        a11yBus_ = QDBusConnection(QStringLiteral("unset"));
+        QDBusConnection::disconnectFromBus(QStringLiteral("a11y"));
     }
 }
 
