@@ -192,8 +192,10 @@ void ScalingWindowTest::lampsAreRoundAndSharp() {
     alone.fill(Qt::transparent);
     lamp->render(&alone, QPoint(), QRegion(), QWidget::DrawChildren);
 
-    // Round: opaque well inside the rim's circle, untouched well outside; only a band of one device
-    // pixel either side of the circle is partly covered, as its edge is smoothed.
+    // Round and sharp: opaque well inside the rim's circle, untouched well outside; only a band of one
+    // device pixel either side of the circle is partly covered, as its edge is smoothed. A lamp drawn
+    // for a lower density and enlarged fails this: its smoothed edge comes out as wide as the ratio, or
+    // in steps as tall.
     int inside = 0;
     QStringList wrong;
     for (int y = 0; y < alone.height(); ++y) {
@@ -224,9 +226,9 @@ void ScalingWindowTest::lampsAreRoundAndSharp() {
                                            std::lround(alone.height() / 2.0 + 1.5 * ratio_));
     QVERIFY2(!inked(middle, face), qPrintable(middle.name()));
 
-    // Sharp: drawn for this density, not a 16-pixel picture blown up. An enlarged picture is made of
-    // blocks of repeated pixels; at a whole ratio each aligned block along the smoothed edge would be
-    // one shade, while an edge drawn at this density varies within its blocks.
+    // At a whole ratio, a 16-pixel picture enlarged pixel by pixel is made of blocks of repeated pixels,
+    // each aligned block along the smoothed edge one shade, while an edge drawn at this density varies
+    // within its blocks.
     const int block = static_cast<int>(ratio_);
     if (block >= 2 && qFuzzyCompare(ratio_, block)) {
         int edgeBlocks = 0;
