@@ -17,6 +17,7 @@
 #include <QStyle>
 #include <QStyleOption>
 #include <QTest>
+#include <QtMath>
 
 #include <cmath>
 #include <memory>
@@ -42,7 +43,7 @@ bool inked(const QColor& pixel, const QColor& ground) {
 int inkHeight(const QFont& font, const QString& text, qreal ratio) {
     const QFontMetrics metrics(font);
     const QSize logical(metrics.horizontalAdvance(text) + 8, metrics.height() + 8);
-    QImage image(QSize(std::ceil(logical.width() * ratio), std::ceil(logical.height() * ratio)), QImage::Format_RGB32);
+    QImage image(QSize(qCeil(logical.width() * ratio), qCeil(logical.height() * ratio)), QImage::Format_RGB32);
     image.setDevicePixelRatio(ratio);
     image.fill(Qt::white);
     QPainter painter(&image);
@@ -97,8 +98,8 @@ private:
     // The element's place in the window's screenshot, in device pixels.
     QRect deviceRect(const QWidget* w) const {
         const QPointF at = QPointF(w->mapTo(w->window(), QPoint(0, 0))) * ratio_;
-        return {QPoint(std::lround(at.x()), std::lround(at.y())),
-                QSize(std::lround(w->width() * ratio_), std::lround(w->height() * ratio_))};
+        return {QPoint(qRound(at.x()), qRound(at.y())),
+                QSize(qRound(w->width() * ratio_), qRound(w->height() * ratio_))};
     }
 
     std::unique_ptr<Program> program_;
@@ -222,8 +223,8 @@ void ScalingWindowTest::lampsAreRoundAndSharp() {
     }
 
     // The face shows its colour below and to the right of the highlight.
-    const QColor middle = alone.pixelColor(std::lround(alone.width() / 2.0 + 1.5 * ratio_),
-                                           std::lround(alone.height() / 2.0 + 1.5 * ratio_));
+    const QColor middle = alone.pixelColor(qRound(alone.width() / 2.0 + 1.5 * ratio_),
+                                           qRound(alone.height() / 2.0 + 1.5 * ratio_));
     QVERIFY2(!inked(middle, face), qPrintable(middle.name()));
 
     // At a whole ratio, a 16-pixel picture enlarged pixel by pixel is made of blocks of repeated pixels,
