@@ -20,9 +20,7 @@ add_dependencies(a11y_atspi_test torvane)
 add_test(NAME a11y_atspi_test
          COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/gui/a11y_atspi_run.sh $<TARGET_FILE:a11y_atspi_test>)
 set_tests_properties(a11y_atspi_test PROPERTIES
-  SKIP_RETURN_CODE 77 TIMEOUT 120 LABELS "gui;a11y"
-  # The X server and both buses belong to this test alone; the lock keeps two such tests apart.
-  RESOURCE_LOCK x11_session)
+  SKIP_RETURN_CODE 77 TIMEOUT 120 LABELS "gui;a11y")
 
 # The main window at device pixel ratios 1, 1.5 and 2, rendered offscreen and checked by its structure.
 add_executable(scaling_window_test gui/scaling_window_test.cpp)
