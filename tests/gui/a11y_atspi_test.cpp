@@ -261,6 +261,10 @@ void A11yAtspiTest::keyPressedThroughTheBusRunsItsAction() {
     const Node dark = find(QString::fromUtf8("Przyjazd – stacja A"), QStringLiteral("indicator"));
     QVERIFY(!dark.ref.path.isEmpty());
     QVERIFY(!announcements_.contains(dark.ref.path));
+    // Station B's Poz key got its hint, which it reads as its description, and said so.
+    const Node poz = find(QString::fromUtf8("Poz – stacja B"), QStringLiteral("push button"));
+    QVERIFY(waitForDescription(poz.ref, QStringLiteral("poz, dp,lzs,op")));
+    QTRY_VERIFY_WITH_TIMEOUT(announcements_.contains(poz.ref.path), 5000);
 }
 
 void A11yAtspiTest::toggleKeyPressedThroughTheBusRunsItsAction() {
