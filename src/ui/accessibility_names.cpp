@@ -93,7 +93,7 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() == QEvent::ToolTipChange) {
+        if (event->type() == QEvent::ToolTipChange && QAccessible::isActive()) {
             QAccessibleEvent changed(watched, QAccessible::DescriptionChanged);
             QAccessible::updateAccessibility(&changed);
         }
@@ -101,9 +101,11 @@ protected:
     }
 };
 
+// The desk's keys, not the indicators, the fault selector's rows or the menu bar's own button.
 bool isKey(const QAbstractButton* button)
 {
-    return qobject_cast<const QCheckBox*>(button) == nullptr && qobject_cast<const QRadioButton*>(button) == nullptr;
+    return qobject_cast<const QCheckBox*>(button) == nullptr && qobject_cast<const QRadioButton*>(button) == nullptr &&
+           !button->text().trimmed().isEmpty();
 }
 
 }  // namespace

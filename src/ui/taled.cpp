@@ -88,6 +88,9 @@ TALed::Spoken TALed::spoken() const
 // phase of a blink.
 void TALed::announce(const Spoken& before)
 {
+    // Without an assistive tool listening nobody hears it; the check keeps the lamp's switching cheap.
+    if (!QAccessible::isActive())
+        return;
     const Spoken now = spoken();
     if (now == before)
         return;
