@@ -35,22 +35,18 @@ cache="${XDG_CACHE_HOME:-$home/.cache}"
 
 # Every path-taking call, every socket call, and the write flags of each open. -ff keeps each process's
 # calls whole in a file of its own.
-strace -ff -qq -s 256 -o "$logs/trace" -e trace=%file,%network "$@" &
-tracer=$!
+# Every path-taking call, every socket call, and the write flags of each open. -ff keeps each process's
+# calls whole in a file of its own. A program that runs until its window closes is ended by timeout(1)
+# inside the trace, so the signal always reaches the program itself, and a KILL follows if TERM does not end it.
 if [ "$seconds" -gt 0 ]; then
-  sleep "$seconds"
-  # The program is strace's only child.
-  traced="$(cat "/proc/$tracer/task/$tracer/children")"
-  traced="${traced%% *}"
-  if [ -z "$traced" ]; then
-    echo "no_files_check: $program ended before it was asked to" >&2
-    wait "$tracer"
+  strace -ff -qq -s 256 -o "$logs/trace" -e trace=%file,%network timeout -s TERM -k 10 "$seconds" "$@"
+  status=$?
+  if [ "$status" -ne 124 ]; then
+    echo "no_files_check: $program ended with status $status before it was asked to" >&2
     exit 1
   fi
-  kill -TERM "$traced"
-  wait "$tracer"
 else
-  wait "$tracer"
+  strace -ff -qq -s 256 -o "$logs/trace" -e trace=%file,%network "$@"
   status=$?
   if [ "$status" -ne 0 ]; then
     echo "no_files_check: $program ended with status $status" >&2
