@@ -45,25 +45,42 @@ const Cell& nearestCell(int pixels)
 enum class State { Unregistered, Bitmap, Fallback };
 State state = State::Unregistered;
 
+// The font file's bytes, kept so that a strike the windows do not use at start-up can be cut when asked for.
+QByteArray bitmapSfnt;
+QString scalableFile;
+std::array<std::array<bool, 2>, kCells.size()> registered{};
+
+std::size_t cellIndex(const Cell& cell) { return static_cast<std::size_t>(&cell - kCells.data()); }
+
+bool registerStrike(const Cell& cell, bool bold)
+{
+    bool& done = registered[cellIndex(cell)][bold ? 1 : 0];
+    if (!done) {
+        const auto strike = singleStrikeFont(bitmapSfnt, cell.pixels, bold);
+        done = strike && QFontDatabase::addApplicationFontFromData(*strike) >= 0;
+    }
+    return done;
+}
+
+// Cutting a strike is the bulk of start-up, so only the ones the windows use are cut then: the window
+// font and bold at every size. The plain 10 and 12 point strikes are cut the first time they are asked for.
 bool registerStrikes(const QString& fontFile)
 {
     QFile file(fontFile);
     if (!file.open(QIODevice::ReadOnly))
         return false;
-    const QByteArray sfnt = file.readAll();
-    for (const Cell& cell : kCells) {
-        for (bool bold : {false, true}) {
-            const auto strike = singleStrikeFont(sfnt, cell.pixels, bold);
-            if (!strike || QFontDatabase::addApplicationFontFromData(*strike) < 0)
-                return false;
-        }
-    }
-    return true;
+    bitmapSfnt = file.readAll();
+    return registerStrike(kCells[0], false) && registerStrike(kCells[0], true) && registerStrike(kCells[1], true) &&
+           registerStrike(kCells[2], true);
 }
 
-void registerScalable(const QString& fontFile)
+// Only scaled screens and a missing bitmap font need the stand-in, so it is registered when first asked for.
+void registerScalable()
 {
-    const int id = QFontDatabase::addApplicationFont(QFileInfo(fontFile).dir().filePath(kScalableFile));
+    if (scalableFile.isEmpty())
+        return;
+    const int id = QFontDatabase::addApplicationFont(scalableFile);
+    scalableFile.clear();
     const QString family = QFontDatabase::applicationFontFamilies(id).value(0);
     if (family.isEmpty())
         return;
@@ -77,7 +94,7 @@ bool registerDeskFonts(const QString& fontFile)
 {
     if (state == State::Unregistered) {
         state = registerStrikes(fontFile) ? State::Bitmap : State::Fallback;
-        registerScalable(fontFile);
+        scalableFile = QFileInfo(fontFile).dir().filePath(kScalableFile);
     }
     return state == State::Bitmap;
 }
@@ -94,15 +111,18 @@ QFont deskFont(int cellPixels, bool bold)
 {
     if (!deskFontsUseBitmap())
         return fallbackDeskFont(cellPixels, bold);
+    const Cell& cell = nearestCell(cellPixels);
+    registerStrike(cell, bold);
     QFont font(kBitmapFamily);
     font.setStyleHint(QFont::SansSerif);
-    font.setPixelSize(nearestCell(cellPixels).pixels);
+    font.setPixelSize(cell.pixels);
     font.setBold(bold);
     return font;
 }
 
 QFont fallbackDeskFont(int cellPixels, bool bold)
 {
+    registerScalable();
     // Plain and bold share a size, as the bitmap font's do: the largest at which both fit.
     const Cell& cell = nearestCell(cellPixels);
     QFont plain(fallbackFamily);

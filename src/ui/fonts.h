@@ -31,7 +31,8 @@ inline constexpr int kDeskFont12pt = 20;
 
 inline const QString kDeskFontFile = QStringLiteral("/usr/share/wine/fonts/ms_sans_serif.ttf");
 
-// Registers the three strikes, plain and bold, and the scalable stand-in found beside the font file.
+// Registers the bitmap strikes the windows use (the others follow when first asked for) and notes the
+// scalable stand-in found beside the font file, registered when first needed.
 // Safe to call more than once: only the first call reads the fonts. Returns whether the bitmap font
 // was found (false: the stand-in is used everywhere).
 bool registerDeskFonts(const QString& fontFile = kDeskFontFile);
