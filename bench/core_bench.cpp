@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "actions/simulator.h"
+#include "desk_script.h"
 #include "allocation_counter.h"
 
 namespace {
@@ -26,30 +27,10 @@ namespace {
 using torvane::Simulator;
 using torvane::ToggleKey;
 
-// Presses in the words of the desk: WblA WblB PozA PozB oWblA oWblB A C ZPG dPoA dKoC KoC rg<k>.
+// Presses in the words of the desk; a typo in this file stops the benchmark at once.
 void play(Simulator& s, std::string_view script) {
-    std::size_t pos = 0;
-    while (pos < script.size()) {
-        std::size_t end = script.find(' ', pos);
-        if (end == std::string_view::npos) {
-            end = script.size();
-        }
-        const std::string_view t = script.substr(pos, end - pos);
-        pos = end + 1;
-        if (t == "WblA") s.bwbl1Click();
-        else if (t == "WblB") s.bwbl2Click();
-        else if (t == "PozA") s.bpoz1Click();
-        else if (t == "PozB") s.bpoz2Click();
-        else if (t == "oWblA") s.Button2Click();
-        else if (t == "oWblB") s.Button5Click();
-        else if (t == "A") s.clickToggle(ToggleKey::sema);
-        else if (t == "C") s.clickToggle(ToggleKey::semc);
-        else if (t == "ZPG") s.clickToggle(ToggleKey::eonc);
-        else if (t == "dPoA") s.Button4Click();
-        else if (t == "dKoC") s.Button7Click();
-        else if (t == "KoC") s.Button6Click();
-        else if (t.size() == 3 && t.substr(0, 2) == "rg") s.selectRow(t[2] - '0');
-        else if (!t.empty()) std::abort();  // a typo in this file
+    if (!torvane::playDeskScript(s, script).empty()) {
+        std::abort();
     }
 }
 
