@@ -3,10 +3,16 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
-#include <map>
+#include <functional>
 #include <vector>
 
+#include <QByteArrayView>
 #include <QString>
+#include <QtEndian>
+
+// The strikes the windows use are cut at every start-up, so this is written to be quick: every byte
+// of the source is read through one bounds-checked reader, glyph rows are kept as 64-bit words, and
+// the new font is written into one buffer.
 
 namespace {
 
@@ -14,22 +20,32 @@ namespace {
 // failed, so a damaged font is rejected once at the end instead of at every step.
 class Reader {
 public:
-    explicit Reader(const QByteArray& data) : data_(data) {}
+    explicit Reader(const QByteArray& data)
+        : data_(reinterpret_cast<const quint8*>(data.constData())), size_(data.size())
+    {
+    }
 
     bool ok() const { return ok_; }
-    bool has(qint64 at, qint64 count) const { return at >= 0 && count >= 0 && at + count <= data_.size(); }
+    bool has(qint64 at, qint64 count) const { return at >= 0 && count >= 0 && at <= size_ && count <= size_ - at; }
 
-    quint32 u8(qint64 at) { return has(at, 1) ? static_cast<quint8>(data_[at]) : fail(); }
+    quint32 u8(qint64 at) { return has(at, 1) ? data_[at] : fail(); }
     qint32 i8(qint64 at) { return static_cast<qint8>(static_cast<quint8>(u8(at))); }
-    quint32 u16(qint64 at) { return (u8(at) << 8) | u8(at + 1); }
-    quint32 u32(qint64 at) { return (u16(at) << 16) | u16(at + 2); }
-    QByteArray bytes(qint64 at, qint64 count)
+    quint32 u16(qint64 at) { return has(at, 2) ? (quint32{data_[at]} << 8) | data_[at + 1] : fail(); }
+    quint32 u32(qint64 at) { return has(at, 4) ? (u16(at) << 16) | u16(at + 2) : fail(); }
+    // The bytes [at, at + count), or nothing after marking the reader failed.
+    const quint8* span(qint64 at, qint64 count)
     {
         if (!has(at, count)) {
             fail();
-            return {};
+            return nullptr;
         }
-        return data_.mid(at, count);
+        return data_ + at;
+    }
+    // Shares the reader's buffer, which must outlive the result; writing to it makes a copy.
+    QByteArray bytes(qint64 at, qint64 count)
+    {
+        const quint8* start = span(at, count);
+        return start != nullptr ? QByteArray::fromRawData(reinterpret_cast<const char*>(start), count) : QByteArray();
     }
 
 private:
@@ -39,21 +55,54 @@ private:
         return 0;
     }
 
-    const QByteArray& data_;
+    const quint8* data_;
+    qint64 size_;
     bool ok_ = true;
 };
 
-void putU8(QByteArray& out, quint32 value) { out.append(static_cast<char>(value & 0xFF)); }
-void putU16(QByteArray& out, quint32 value)
-{
-    putU8(out, value >> 8);
-    putU8(out, value);
-}
-void putU32(QByteArray& out, quint32 value)
-{
-    putU16(out, value >> 16);
-    putU16(out, value);
-}
+// Big-endian writes to the end of a buffer.
+class Writer {
+public:
+    explicit Writer(std::vector<char>& out) : out_(out) {}
+
+    void u8(quint32 value) { out_.push_back(static_cast<char>(value & 0xFFU)); }
+    void u16(quint32 value)
+    {
+        u8(value >> 8);
+        u8(value);
+    }
+    void u32(quint32 value)
+    {
+        u16(value >> 16);
+        u16(value);
+    }
+
+    // Rows of pixels packed bit after bit, as a bit-aligned glyph image stores them. A row is held in
+    // the high bits of its word.
+    void row(quint64 bits, int width)
+    {
+        pending_ |= bits >> pendingBits_;
+        pendingBits_ += width;
+        for (; pendingBits_ >= 8; pendingBits_ -= 8) {
+            u8(static_cast<quint32>(pending_ >> 56));
+            pending_ <<= 8;
+        }
+    }
+    // Pads the last byte of an image with zero bits.
+    void endImage()
+    {
+        if (pendingBits_ > 0)
+            u8(static_cast<quint32>(pending_ >> 56));
+        pending_ = 0;
+        pendingBits_ = 0;
+    }
+
+private:
+    std::vector<char>& out_;
+    quint64 pending_ = 0;
+    int pendingBits_ = 0;
+};
+
 void setU16(QByteArray& out, qint64 at, quint32 value)
 {
     out[at] = static_cast<char>((value >> 8) & 0xFF);
@@ -73,9 +122,25 @@ struct Metrics {
     int advance = 0;
 };
 
+// A row, with the bits before it in its first byte, must fit in 64 bits, and so must a row that the
+// bit writer appends to up to seven pending bits; emboldening adds one pixel.
+constexpr int kMaxWidth = 55;
+
 struct Glyph {
+    int index = 0;
     Metrics metrics;
-    std::vector<quint8> pixels;  // row by row, one byte (0 or 1) per pixel
+    const quint8* image = nullptr;  // its rows, checked to lie within the source
+    bool byteAligned = false;       // each row starts on a new byte
+};
+
+// A strike as the source holds it: its glyphs' images are read from the source as they are written.
+struct Strike {
+    std::array<quint8, 12> horizontalLine{};
+    std::array<quint8, 12> verticalLine{};
+    quint32 ppemX = 0;
+    quint32 ppemY = 0;
+    quint32 flags = 0;
+    std::vector<Glyph> glyphs;  // glyphs without an image are absent
 };
 
 Metrics readSmallMetrics(Reader& in, qint64 at)
@@ -87,13 +152,43 @@ Metrics readSmallMetrics(Reader& in, qint64 at)
 // Big metrics carry vertical values after the horizontal ones; a horizontal strike needs only these.
 Metrics readBigMetrics(Reader& in, qint64 at) { return readSmallMetrics(in, at); }
 
-// One glyph image of EBDT between [start, end). Formats 1, 2, 6 and 7 carry their metrics; format 5
-// takes them from the index. Composite formats (8, 9) are not read.
-std::optional<Glyph> readImage(Reader& in, qint64 start, qint64 end, quint32 imageFormat, const Metrics* indexMetrics)
+// Rows of pixels read bit after bit from an image, each returned in the high bits of its word.
+class RowReader {
+public:
+    explicit RowReader(const quint8* bits) : next_(bits) {}
+
+    quint64 row(int width)
+    {
+        while (bufferedBits_ < width) {
+            buffer_ |= quint64{*next_++} << (56 - bufferedBits_);
+            bufferedBits_ += 8;
+        }
+        const quint64 row = width == 0 ? 0 : buffer_ & (~quint64{0} << (64 - width));
+        buffer_ = width == 64 ? 0 : buffer_ << width;
+        bufferedBits_ -= width;
+        return row;
+    }
+    // Byte-aligned images start each row on a new byte.
+    void skipToByte()
+    {
+        buffer_ = 0;
+        bufferedBits_ = 0;
+    }
+
+private:
+    const quint8* next_;
+    quint64 buffer_ = 0;  // unread bits, in the high end
+    int bufferedBits_ = 0;
+};
+
+// One glyph image of EBDT between [start, end), added to the strike. Formats 1, 2, 6 and 7 carry
+// their metrics; format 5 takes them from the index. Composite formats (8, 9) are not read.
+bool readImage(Reader& in, qint64 start, qint64 end, quint32 imageFormat, const Metrics* indexMetrics, int glyphIndex,
+               Strike& strike)
 {
-    Glyph glyph;
+    Glyph glyph{glyphIndex, {}, nullptr, false};
     qint64 bits = start;
-    bool byteAligned = false;
+    bool& byteAligned = glyph.byteAligned;
     switch (imageFormat) {
     case 1:
     case 2:
@@ -103,7 +198,7 @@ std::optional<Glyph> readImage(Reader& in, qint64 start, qint64 end, quint32 ima
         break;
     case 5:
         if (indexMetrics == nullptr)
-            return std::nullopt;
+            return false;
         glyph.metrics = *indexMetrics;
         break;
     case 6:
@@ -113,33 +208,20 @@ std::optional<Glyph> readImage(Reader& in, qint64 start, qint64 end, quint32 ima
         byteAligned = imageFormat == 6;
         break;
     default:
-        return std::nullopt;
+        return false;
     }
     const int width = glyph.metrics.width;
     const int height = glyph.metrics.height;
+    if (width > kMaxWidth)
+        return false;
     const qint64 rowBytes = (width + 7) / 8;
     const qint64 needed = byteAligned ? rowBytes * height : (qint64{width} * height + 7) / 8;
-    if (!in.ok() || bits + needed > end || !in.has(bits, needed))
-        return std::nullopt;
-    glyph.pixels.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
-    for (int y = 0; y < height; ++y) {
-        for (int x = 0; x < width; ++x) {
-            const qint64 bit = byteAligned ? y * rowBytes * 8 + x : qint64{y} * width + x;
-            const quint32 byte = in.u8(bits + bit / 8);
-            glyph.pixels[static_cast<std::size_t>(qint64{y} * width + x)] = (byte >> (7 - bit % 8)) & 1U;
-        }
-    }
-    return glyph;
+    glyph.image = in.ok() && bits + needed <= end ? in.span(bits, needed) : nullptr;
+    if (glyph.image == nullptr)
+        return false;
+    strike.glyphs.push_back(glyph);
+    return true;
 }
-
-struct Strike {
-    std::array<quint8, 12> horizontalLine{};
-    std::array<quint8, 12> verticalLine{};
-    quint32 ppemX = 0;
-    quint32 ppemY = 0;
-    quint32 flags = 0;
-    std::map<int, Glyph> glyphs;  // glyph index -> image; glyphs without an image are absent
-};
 
 // Reads the glyph images of one index subtable into the strike.
 bool readSubtable(Reader& locator, Reader& images, qint64 header, int first, int last, Strike& strike)
@@ -153,11 +235,7 @@ bool readSubtable(Reader& locator, Reader& images, qint64 header, int first, int
     auto add = [&](int glyphIndex, qint64 start, qint64 end, const Metrics* metrics) {
         if (end <= start)
             return true;  // no image for this glyph
-        auto glyph = readImage(images, imageData + start, imageData + end, imageFormat, metrics);
-        if (!glyph)
-            return false;
-        strike.glyphs[glyphIndex] = std::move(*glyph);
-        return true;
+        return readImage(images, imageData + start, imageData + end, imageFormat, metrics, glyphIndex, strike);
     };
     switch (indexFormat) {
     case 1:
@@ -202,6 +280,23 @@ bool readSubtable(Reader& locator, Reader& images, qint64 header, int first, int
     }
 }
 
+// Puts the glyphs in index order; where an index came twice, the image read last is kept.
+void sortGlyphs(Strike& strike)
+{
+    auto& glyphs = strike.glyphs;
+    const auto before = [](const Glyph& a, const Glyph& b) { return a.index < b.index; };
+    if (std::adjacent_find(glyphs.begin(), glyphs.end(), std::not_fn(before)) == glyphs.end())
+        return;  // in order already, as a font's own index lists them
+    std::stable_sort(glyphs.begin(), glyphs.end(), before);
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < glyphs.size(); ++i) {
+        if (i + 1 < glyphs.size() && glyphs[i + 1].index == glyphs[i].index)
+            continue;
+        glyphs[kept++] = glyphs[i];
+    }
+    glyphs.resize(kept);
+}
+
 std::optional<Strike> readStrike(const QByteArray& eblc, const QByteArray& ebdt, int pixelSize)
 {
     Reader locator(eblc);
@@ -232,31 +327,10 @@ std::optional<Strike> readStrike(const QByteArray& eblc, const QByteArray& ebdt,
         }
         if (!locator.ok() || !images.ok() || strike.glyphs.empty())
             return std::nullopt;
+        sortGlyphs(strike);
         return strike;
     }
     return std::nullopt;
-}
-
-// Windows' bold for raster fonts: each glyph is drawn again one pixel to the right.
-void embolden(Strike& strike)
-{
-    for (auto& [index, glyph] : strike.glyphs) {
-        Metrics& m = glyph.metrics;
-        m.advance += 1;
-        if (m.width == 0 || m.height == 0)
-            continue;
-        std::vector<quint8> wider(static_cast<std::size_t>((m.width + 1) * m.height), 0);
-        for (int y = 0; y < m.height; ++y) {
-            for (int x = 0; x <= m.width; ++x) {
-                const bool here = x < m.width && glyph.pixels[static_cast<std::size_t>(qint64{y} * m.width + x)];
-                const bool left = x > 0 && glyph.pixels[static_cast<std::size_t>(qint64{y} * m.width + x - 1)];
-                wider[static_cast<std::size_t>(qint64{y} * (m.width + 1) + x)] = (here || left) ? 1 : 0;
-            }
-        }
-        m.width += 1;
-        glyph.pixels = std::move(wider);
-    }
-    strike.horizontalLine[2] = static_cast<quint8>(std::min(255, strike.horizontalLine[2] + 1));  // widthMax
 }
 
 bool fitsSmallMetrics(const Metrics& m)
@@ -267,92 +341,123 @@ bool fitsSmallMetrics(const Metrics& m)
            inSignedByte(m.bearingY);
 }
 
-// Writes the strike as EBDT (every image in format 2: small metrics, bit-aligned) and EBLC (one
-// index subtable of format 1 for each run of consecutive glyphs that have an image).
-std::optional<std::pair<QByteArray, QByteArray>> writeStrike(const Strike& strike)
+QByteArray toBytes(const std::vector<char>& data) { return {data.data(), static_cast<qsizetype>(data.size())}; }
+
+// Writes one glyph's image in format 2: small metrics, then its rows bit after bit. Bold is Windows'
+// bold for raster fonts: the glyph is drawn again one pixel to the right, so it grows a pixel wider
+// and moves the pen on a pixel further.
+bool writeImage(const Glyph& glyph, bool bold, Writer& out)
 {
-    QByteArray ebdt;
-    putU32(ebdt, 0x00020000);
-    std::map<int, quint32> offsets;
-    for (const auto& [index, glyph] : strike.glyphs) {
-        const Metrics& m = glyph.metrics;
-        if (!fitsSmallMetrics(m))
+    Metrics m = glyph.metrics;
+    const int sourceWidth = m.width;
+    if (bold) {
+        m.advance += 1;
+        if (m.width > 0 && m.height > 0)
+            m.width += 1;
+    }
+    if (!fitsSmallMetrics(m))
+        return false;
+    out.u8(static_cast<quint32>(m.height));
+    out.u8(static_cast<quint32>(m.width));
+    out.u8(static_cast<quint32>(m.bearingX));
+    out.u8(static_cast<quint32>(m.bearingY));
+    out.u8(static_cast<quint32>(m.advance));
+    RowReader rows(glyph.image);
+    for (int y = 0; y < m.height; ++y) {
+        const quint64 row = rows.row(sourceWidth);
+        out.row(bold ? row | (row >> 1) : row, m.width);
+        if (glyph.byteAligned)
+            rows.skipToByte();
+    }
+    out.endImage();
+    return true;
+}
+
+// Writes the strike as EBDT (every image in format 2) and EBLC (one index subtable of format 1 for
+// each run of consecutive glyphs that have an image).
+std::optional<std::pair<QByteArray, QByteArray>> writeStrike(const Strike& strike, bool bold)
+{
+    std::vector<char> ebdt;
+    ebdt.reserve(strike.glyphs.size() * 32);
+    Writer images(ebdt);
+    images.u32(0x00020000);
+    std::vector<quint32> offsets;  // of each glyph's image, then of the end of the images
+    offsets.reserve(strike.glyphs.size() + 1);
+    for (const Glyph& glyph : strike.glyphs) {
+        offsets.push_back(static_cast<quint32>(ebdt.size()));
+        if (!writeImage(glyph, bold, images))
             return std::nullopt;
-        offsets[index] = static_cast<quint32>(ebdt.size());
-        putU8(ebdt, static_cast<quint32>(m.height));
-        putU8(ebdt, static_cast<quint32>(m.width));
-        putU8(ebdt, static_cast<quint32>(m.bearingX));
-        putU8(ebdt, static_cast<quint32>(m.bearingY));
-        putU8(ebdt, static_cast<quint32>(m.advance));
-        QByteArray packed((static_cast<qsizetype>(glyph.pixels.size()) + 7) / 8, '\0');
-        for (std::size_t bit = 0; bit < glyph.pixels.size(); ++bit)
-            if (glyph.pixels[bit]) {
-                char& byte = packed[static_cast<qsizetype>(bit / 8)];
-                byte = static_cast<char>(static_cast<quint8>(byte) | (0x80U >> (bit % 8)));
-            }
-        ebdt.append(packed);
     }
-    const quint32 endOfImages = static_cast<quint32>(ebdt.size());
+    offsets.push_back(static_cast<quint32>(ebdt.size()));
 
-    std::vector<std::pair<int, int>> runs;
-    for (const auto& [index, glyph] : strike.glyphs) {
-        if (!runs.empty() && runs.back().second + 1 == index)
-            runs.back().second = index;
+    // Runs of consecutive glyph indices, as [first, last] positions in the glyph list.
+    std::vector<std::pair<std::size_t, std::size_t>> runs;
+    for (std::size_t k = 0; k < strike.glyphs.size(); ++k) {
+        if (!runs.empty() && strike.glyphs[runs.back().second].index + 1 == strike.glyphs[k].index)
+            runs.back().second = k;
         else
-            runs.emplace_back(index, index);
+            runs.emplace_back(k, k);
     }
-    auto imageOffset = [&](int index) {
-        const auto it = offsets.find(index);
-        return it != offsets.end() ? it->second : endOfImages;
-    };
 
-    QByteArray array;
-    QByteArray subtables;
+    std::vector<char> array;
+    std::vector<char> subtables;
+    Writer arrayOut(array);
+    Writer subtableOut(subtables);
     const qint64 arraySize = static_cast<qint64>(runs.size()) * 8;
     for (const auto& [first, last] : runs) {
-        putU16(array, static_cast<quint32>(first));
-        putU16(array, static_cast<quint32>(last));
-        putU32(array, static_cast<quint32>(arraySize + subtables.size()));
-        const quint32 base = imageOffset(first);
-        putU16(subtables, 1);
-        putU16(subtables, 2);
-        putU32(subtables, base);
-        for (int index = first; index <= last + 1; ++index) {
-            // The offset past a run's last glyph is where the next image starts.
-            const quint32 at = index <= last ? imageOffset(index)
-                               : strike.glyphs.upper_bound(last) != strike.glyphs.end()
-                                   ? imageOffset(strike.glyphs.upper_bound(last)->first)
-                                   : endOfImages;
-            putU32(subtables, at - base);
-        }
+        arrayOut.u16(static_cast<quint32>(strike.glyphs[first].index));
+        arrayOut.u16(static_cast<quint32>(strike.glyphs[last].index));
+        arrayOut.u32(static_cast<quint32>(arraySize + static_cast<qint64>(subtables.size())));
+        const quint32 base = offsets[first];
+        subtableOut.u16(1);
+        subtableOut.u16(2);
+        subtableOut.u32(base);
+        // The offset past a run's last glyph is where the next image starts.
+        for (std::size_t k = first; k <= last + 1; ++k)
+            subtableOut.u32(offsets[k] - base);
     }
 
-    QByteArray eblc;
-    putU32(eblc, 0x00020000);
-    putU32(eblc, 1);
-    putU32(eblc, 8 + 48);  // the index subtable array follows the one size table
-    putU32(eblc, static_cast<quint32>(array.size() + subtables.size()));
-    putU32(eblc, static_cast<quint32>(runs.size()));
-    putU32(eblc, 0);
-    for (quint8 b : strike.horizontalLine)
-        putU8(eblc, b);
+    std::vector<char> eblc;
+    Writer index(eblc);
+    index.u32(0x00020000);
+    index.u32(1);
+    index.u32(8 + 48);  // the index subtable array follows the one size table
+    index.u32(static_cast<quint32>(array.size() + subtables.size()));
+    index.u32(static_cast<quint32>(runs.size()));
+    index.u32(0);
+    std::array<quint8, 12> horizontalLine = strike.horizontalLine;
+    if (bold)
+        horizontalLine[2] = static_cast<quint8>(std::min(255, horizontalLine[2] + 1));  // widthMax
+    for (quint8 b : horizontalLine)
+        index.u8(b);
     for (quint8 b : strike.verticalLine)
-        putU8(eblc, b);
-    putU16(eblc, static_cast<quint32>(strike.glyphs.begin()->first));
-    putU16(eblc, static_cast<quint32>(strike.glyphs.rbegin()->first));
-    putU8(eblc, strike.ppemX);
-    putU8(eblc, strike.ppemY);
-    putU8(eblc, 1);
-    putU8(eblc, strike.flags);
-    eblc.append(array);
-    eblc.append(subtables);
-    return std::make_pair(eblc, ebdt);
+        index.u8(b);
+    index.u16(static_cast<quint32>(strike.glyphs.front().index));
+    index.u16(static_cast<quint32>(strike.glyphs.back().index));
+    index.u8(strike.ppemX);
+    index.u8(strike.ppemY);
+    index.u8(1);
+    index.u8(strike.flags);
+    eblc.insert(eblc.end(), array.begin(), array.end());
+    eblc.insert(eblc.end(), subtables.begin(), subtables.end());
+    return std::make_pair(toBytes(eblc), toBytes(ebdt));
 }
 
 struct Table {
     QByteArray tag;
     QByteArray data;
 };
+
+void putU16(QByteArray& out, quint32 value)
+{
+    out.append(static_cast<char>((value >> 8) & 0xFF));
+    out.append(static_cast<char>(value & 0xFF));
+}
+void putU32(QByteArray& out, quint32 value)
+{
+    putU16(out, value >> 16);
+    putU16(out, value);
+}
 
 QString decodeName(const QByteArray& raw, quint32 platform)
 {
@@ -412,17 +517,17 @@ QByteArray renamedStyle(const QByteArray& name, bool bold)
     return out;
 }
 
-quint32 checksum(const QByteArray& data)
+// The sum of the data as big-endian 32-bit words, the last one padded with zeros.
+quint32 checksum(QByteArrayView data)
 {
-    Reader in(data);
+    const qsizetype whole = data.size() / 4 * 4;
     quint32 sum = 0;
-    for (qint64 at = 0; at < data.size(); at += 4) {
-        quint32 word = 0;
-        for (int i = 0; i < 4; ++i)
-            word = (word << 8) | (at + i < data.size() ? in.u8(at + i) : 0);
-        sum += word;
-    }
-    return sum;
+    for (qsizetype at = 0; at < whole; at += 4)
+        sum += qFromBigEndian<quint32>(data.data() + at);
+    quint32 last = 0;
+    for (qsizetype at = whole; at < whole + 4; ++at)
+        last = (last << 8) | (at < data.size() ? static_cast<quint8>(data[at]) : 0U);
+    return sum + last;
 }
 
 QByteArray writeFont(quint32 version, std::vector<Table> tables)
@@ -435,7 +540,11 @@ QByteArray writeFont(quint32 version, std::vector<Table> tables)
         power *= 2;
         ++selector;
     }
+    qint64 total = 12 + qint64{count} * 16;
+    for (const Table& t : tables)
+        total += (t.data.size() + 3) / 4 * 4;
     QByteArray out;
+    out.reserve(total);
     putU32(out, version);
     putU16(out, count);
     putU16(out, power * 16);
@@ -443,9 +552,13 @@ QByteArray writeFont(quint32 version, std::vector<Table> tables)
     putU16(out, count * 16 - power * 16);
     qint64 offset = 12 + qint64{count} * 16;
     qint64 headAt = -1;
+    // Tables start on 4-byte boundaries, so the whole file's sum is the directory's plus the tables'.
+    quint32 tablesSum = 0;
     for (const Table& t : tables) {
+        const quint32 sum = checksum(t.data);
+        tablesSum += sum;
         out.append(t.tag);
-        putU32(out, checksum(t.data));
+        putU32(out, sum);
         putU32(out, static_cast<quint32>(offset));
         putU32(out, static_cast<quint32>(t.data.size()));
         if (t.tag == "head")
@@ -454,10 +567,10 @@ QByteArray writeFont(quint32 version, std::vector<Table> tables)
     }
     for (const Table& t : tables) {
         out.append(t.data);
-        out.append(QByteArray((4 - t.data.size() % 4) % 4, '\0'));
+        out.append((4 - t.data.size() % 4) % 4, '\0');
     }
     if (headAt >= 0)
-        setU32(out, headAt + 8, 0xB1B0AFBAU - checksum(out));
+        setU32(out, headAt + 8, 0xB1B0AFBAU - checksum(QByteArrayView(out).first(12 + qint64{count} * 16)) - tablesSum);
     return out;
 }
 
@@ -489,24 +602,21 @@ std::optional<QByteArray> singleStrikeFont(const QByteArray& sfnt, int pixelSize
     auto strike = readStrike(eblc, ebdt, pixelSize);
     if (!strike)
         return std::nullopt;
-    if (bold)
-        embolden(*strike);
-    auto written = writeStrike(*strike);
+    auto written = writeStrike(*strike, bold);
     if (!written)
         return std::nullopt;
     tables.push_back({"EBLC", written->first});
     tables.push_back({"EBDT", written->second});
 
     for (Table& t : tables) {
+        // The tables still share the source's bytes: each is read before the first write copies it.
         if (t.tag == "OS/2" && t.data.size() >= 64) {
-            Reader os2(t.data);
+            const quint32 selection = (Reader(t.data).u16(62) & ~0x60U) | (bold ? 0x20U : 0x40U);  // fsSelection
             setU16(t.data, 4, bold ? 700 : 400);  // usWeightClass
-            quint32 selection = os2.u16(62) & ~0x60U;  // bold and regular bits cleared
-            selection |= bold ? 0x20U : 0x40U;
             setU16(t.data, 62, selection);
         } else if (t.tag == "head" && t.data.size() >= 54) {
-            Reader head(t.data);
-            setU16(t.data, 44, (head.u16(44) & ~0x3U) | (bold ? 0x1U : 0x0U));  // macStyle
+            const quint32 macStyle = (Reader(t.data).u16(44) & ~0x3U) | (bold ? 0x1U : 0x0U);
+            setU16(t.data, 44, macStyle);
             setU32(t.data, 8, 0);  // checkSumAdjustment, filled in over the whole file
         } else if (t.tag == "name") {
             t.data = renamedStyle(t.data, bold);

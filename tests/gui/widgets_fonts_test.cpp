@@ -29,6 +29,21 @@ int ink(const QFont& font, const QString& text)
     return count;
 }
 
+// A character drawn black on white, as a mask of its dark pixels.
+QImage glyphMask(const QFont& font, QChar character)
+{
+    QImage image(48, 32, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setFont(font);
+    painter.setPen(Qt::black);
+    painter.drawText(8, 24, QString(character));
+    painter.end();
+    return image.convertToFormat(QImage::Format_Mono, Qt::ThresholdDither);
+}
+
+bool dark(const QImage& mask, int x, int y) { return x >= 0 && qGray(mask.pixel(x, y)) < 128; }
+
 QByteArray fontFileBytes()
 {
     QFile file(kDeskFontFile);
@@ -111,6 +126,33 @@ private slots:
         if (deskFontsAreBitmap())
             QCOMPARE(QFontMetrics(bold).horizontalAdvance(text),
                      QFontMetrics(plain).horizontalAdvance(text) + int(text.size()));
+    }
+
+    // A bold glyph is its plain glyph drawn again one pixel to the right, pixel for pixel.
+    void boldIsThePlainGlyphOverstruck_data()
+    {
+        QTest::addColumn<int>("cell");
+        QTest::addColumn<QChar>("character");
+        for (int cell : {kDeskFont8pt, kDeskFont10pt, kDeskFont12pt})
+            for (QChar character : QStringLiteral("WMgjŻął@1"))
+                QTest::addRow("%d px %s", cell, qPrintable(QString(character))) << cell << character;
+    }
+    void boldIsThePlainGlyphOverstruck()
+    {
+        if (!deskFontsAreBitmap())
+            QSKIP("fonts-wine is not installed");
+        QFETCH(int, cell);
+        QFETCH(QChar, character);
+        const QImage plain = glyphMask(deskFont(cell, false), character);
+        const QImage bold = glyphMask(deskFont(cell, true), character);
+        int inked = 0;
+        for (int y = 0; y < plain.height(); ++y)
+            for (int x = 0; x < plain.width(); ++x) {
+                inked += dark(plain, x, y) ? 1 : 0;
+                const bool expected = dark(plain, x, y) || dark(plain, x - 1, y);
+                QVERIFY2(dark(bold, x, y) == expected, qPrintable(QStringLiteral("pixel %1,%2").arg(x).arg(y)));
+            }
+        QVERIFY(inked > 0);
     }
 
     void captionsFitTheirBoxes_data() { addCaptionRows(); }
