@@ -60,12 +60,28 @@ private:
     bool ok_ = true;
 };
 
-// Big-endian writes to the end of a buffer.
+// Big-endian writes into a buffer whose size is worked out beforehand. A write past its end is
+// dropped and marks the writer failed.
 class Writer {
 public:
-    explicit Writer(std::vector<char>& out) : out_(out) {}
+    explicit Writer(qsizetype capacity) : out_(capacity, Qt::Uninitialized), data_(out_.data()) {}
 
-    void u8(quint32 value) { out_.push_back(static_cast<char>(value & 0xFFU)); }
+    bool ok() const { return ok_; }
+    qsizetype size() const { return size_; }
+    // The bytes written; the writer is done with.
+    QByteArray take()
+    {
+        out_.truncate(size_);
+        return std::move(out_);
+    }
+
+    void u8(quint32 value)
+    {
+        if (size_ < out_.size())
+            data_[size_++] = static_cast<char>(value & 0xFFU);
+        else
+            ok_ = false;
+    }
     void u16(quint32 value)
     {
         u8(value >> 8);
@@ -98,7 +114,10 @@ public:
     }
 
 private:
-    std::vector<char>& out_;
+    QByteArray out_;
+    char* data_;
+    qsizetype size_ = 0;
+    bool ok_ = true;
     quint64 pending_ = 0;
     int pendingBits_ = 0;
 };
@@ -341,8 +360,6 @@ bool fitsSmallMetrics(const Metrics& m)
            inSignedByte(m.bearingY);
 }
 
-QByteArray toBytes(const std::vector<char>& data) { return {data.data(), static_cast<qsizetype>(data.size())}; }
-
 // Writes one glyph's image in format 2: small metrics, then its rows bit after bit. Bold is Windows'
 // bold for raster fonts: the glyph is drawn again one pixel to the right, so it grows a pixel wider
 // and moves the pen on a pixel further.
@@ -377,18 +394,21 @@ bool writeImage(const Glyph& glyph, bool bold, Writer& out)
 // each run of consecutive glyphs that have an image).
 std::optional<std::pair<QByteArray, QByteArray>> writeStrike(const Strike& strike, bool bold)
 {
-    std::vector<char> ebdt;
-    ebdt.reserve(strike.glyphs.size() * 32);
-    Writer images(ebdt);
+    qsizetype imagesSize = 4;
+    for (const Glyph& glyph : strike.glyphs) {
+        const qsizetype width = glyph.metrics.width + (bold ? 1 : 0);
+        imagesSize += 5 + (width * glyph.metrics.height + 7) / 8;
+    }
+    Writer images(imagesSize);
     images.u32(0x00020000);
     std::vector<quint32> offsets;  // of each glyph's image, then of the end of the images
     offsets.reserve(strike.glyphs.size() + 1);
     for (const Glyph& glyph : strike.glyphs) {
-        offsets.push_back(static_cast<quint32>(ebdt.size()));
+        offsets.push_back(static_cast<quint32>(images.size()));
         if (!writeImage(glyph, bold, images))
             return std::nullopt;
     }
-    offsets.push_back(static_cast<quint32>(ebdt.size()));
+    offsets.push_back(static_cast<quint32>(images.size()));
 
     // Runs of consecutive glyph indices, as [first, last] positions in the glyph list.
     std::vector<std::pair<std::size_t, std::size_t>> runs;
@@ -398,31 +418,20 @@ std::optional<std::pair<QByteArray, QByteArray>> writeStrike(const Strike& strik
         else
             runs.emplace_back(k, k);
     }
+    // A run's subtable: its header, then an offset for each glyph and one past the last.
+    auto subtableSize = [](const std::pair<std::size_t, std::size_t>& run) {
+        return 8 + 4 * static_cast<qsizetype>(run.second - run.first + 2);
+    };
+    const qsizetype arraySize = static_cast<qsizetype>(runs.size()) * 8;
+    qsizetype subtablesSize = 0;
+    for (const auto& run : runs)
+        subtablesSize += subtableSize(run);
 
-    std::vector<char> array;
-    std::vector<char> subtables;
-    Writer arrayOut(array);
-    Writer subtableOut(subtables);
-    const qint64 arraySize = static_cast<qint64>(runs.size()) * 8;
-    for (const auto& [first, last] : runs) {
-        arrayOut.u16(static_cast<quint32>(strike.glyphs[first].index));
-        arrayOut.u16(static_cast<quint32>(strike.glyphs[last].index));
-        arrayOut.u32(static_cast<quint32>(arraySize + static_cast<qint64>(subtables.size())));
-        const quint32 base = offsets[first];
-        subtableOut.u16(1);
-        subtableOut.u16(2);
-        subtableOut.u32(base);
-        // The offset past a run's last glyph is where the next image starts.
-        for (std::size_t k = first; k <= last + 1; ++k)
-            subtableOut.u32(offsets[k] - base);
-    }
-
-    std::vector<char> eblc;
-    Writer index(eblc);
+    Writer index(8 + 48 + arraySize + subtablesSize);
     index.u32(0x00020000);
     index.u32(1);
     index.u32(8 + 48);  // the index subtable array follows the one size table
-    index.u32(static_cast<quint32>(array.size() + subtables.size()));
+    index.u32(static_cast<quint32>(arraySize + subtablesSize));
     index.u32(static_cast<quint32>(runs.size()));
     index.u32(0);
     std::array<quint8, 12> horizontalLine = strike.horizontalLine;
@@ -438,9 +447,25 @@ std::optional<std::pair<QByteArray, QByteArray>> writeStrike(const Strike& strik
     index.u8(strike.ppemY);
     index.u8(1);
     index.u8(strike.flags);
-    eblc.insert(eblc.end(), array.begin(), array.end());
-    eblc.insert(eblc.end(), subtables.begin(), subtables.end());
-    return std::make_pair(toBytes(eblc), toBytes(ebdt));
+    qsizetype subtableAt = arraySize;
+    for (const auto& run : runs) {
+        index.u16(static_cast<quint32>(strike.glyphs[run.first].index));
+        index.u16(static_cast<quint32>(strike.glyphs[run.second].index));
+        index.u32(static_cast<quint32>(subtableAt));
+        subtableAt += subtableSize(run);
+    }
+    for (const auto& [first, last] : runs) {
+        const quint32 base = offsets[first];
+        index.u16(1);
+        index.u16(2);
+        index.u32(base);
+        // The offset past a run's last glyph is where the next image starts.
+        for (std::size_t k = first; k <= last + 1; ++k)
+            index.u32(offsets[k] - base);
+    }
+    if (!images.ok() || !index.ok())
+        return std::nullopt;
+    return std::make_pair(index.take(), images.take());
 }
 
 struct Table {
