@@ -7,7 +7,7 @@
 #
 #   scripts/bench-gui.sh [BUILD_DIR]     BUILD_DIR defaults to build/bench-gui
 #
-# Environment: ROUNDS (start-up runs of each side, default 30), IDLE_SECONDS (20), IDLE_REPEATS (3),
+# Environment: ROUNDS (start-up runs of each side, default 30), IDLE_SECONDS (20), IDLE_REPEATS (5),
 # CLICKS (clicks per run, 2000), CLICK_ROUNDS (5), PLATFORMS ("offscreen xcb").
 # Run it on a quiet machine: the two sides are interleaved so that load weighs on both, but load still
 # widens the spread. `uptime` is printed with the figures.
@@ -21,7 +21,7 @@ cmake --build "$build" -j"$(nproc)" --target gui_bench_program gui_bench_baselin
 
 bin="$build/bench"
 run=("$bin/gui_bench_runner" "$bin/gui_bench_program" "$bin/gui_bench_baseline"
-     --rounds "${ROUNDS:-30}" --idle-seconds "${IDLE_SECONDS:-20}" --idle-repeats "${IDLE_REPEATS:-3}"
+     --rounds "${ROUNDS:-30}" --idle-seconds "${IDLE_SECONDS:-20}" --idle-repeats "${IDLE_REPEATS:-5}"
      --clicks "${CLICKS:-2000}" --click-rounds "${CLICK_ROUNDS:-5}")
 
 for platform in ${PLATFORMS:-offscreen xcb}; do

@@ -182,7 +182,7 @@ int main(int argc, char* argv[])
     }
     const std::string program = argv[1];
     const std::string baseline = argv[2];
-    std::map<std::string, double> options{{"--rounds", 30},       {"--idle-seconds", 20}, {"--idle-repeats", 3},
+    std::map<std::string, double> options{{"--rounds", 30},       {"--idle-seconds", 20}, {"--idle-repeats", 5},
                                           {"--clicks", 2000},     {"--click-rounds", 5}};
     for (int i = 3; i + 1 < argc; i += 2) {
         if (options.count(argv[i]) == 0) {

@@ -16,5 +16,5 @@
 // text with the wider advances.
 //
 // Returns nothing when the font has no strike of that size or uses a bitmap layout this does not
-// read (composite glyphs, more than one bit per pixel).
+// read (composite glyphs, more than one bit per pixel, glyphs wider than 55 pixels).
 std::optional<QByteArray> singleStrikeFont(const QByteArray& sfnt, int pixelSize, bool bold);
