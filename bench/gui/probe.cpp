@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <string>
 #include <vector>
 
@@ -61,6 +62,44 @@ public:
     bool seen = false;
 };
 
+// Notes the process's CPU time and the wall time at every repaint pass the blinking causes. The time
+// from one pass to the next is one blink cycle of the lamps that change together.
+class BlinkCycleLog : public QObject {
+public:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::UpdateRequest) {
+            timespec cpu{};
+            clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &cpu);
+            cpuSeconds.push_back(static_cast<double>(cpu.tv_sec) + static_cast<double>(cpu.tv_nsec) / 1e9);
+            wall.push_back(Clock::now());
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+    // CPU per wall time of the median cycle: a cycle in which the host stole the processor or charged
+    // its own interrupts to this process stands out and does not move the median.
+    double typicalPercent() const
+    {
+        std::vector<double> cpu;
+        std::vector<double> seconds;
+        for (std::size_t i = 1; i < wall.size(); ++i) {
+            cpu.push_back(cpuSeconds[i] - cpuSeconds[i - 1]);
+            seconds.push_back(std::chrono::duration<double>(wall[i] - wall[i - 1]).count());
+        }
+        if (cpu.empty())
+            return 0;
+        auto median = [](std::vector<double>& v) {
+            std::nth_element(v.begin(), v.begin() + static_cast<std::ptrdiff_t>(v.size() / 2), v.end());
+            return v[v.size() / 2];
+        };
+        return 100.0 * median(cpu) / median(seconds);
+    }
+
+    std::vector<double> cpuSeconds;
+    std::vector<Clock::time_point> wall;
+};
+
 double processCpuSeconds()
 {
     rusage usage{};
@@ -98,6 +137,8 @@ int idle(const ProbeSubject& subject, double seconds)
     subject.startBlinking();
     settle(1500);  // every lamp face has been drawn once
 
+    BlinkCycleLog cycles;
+    subject.window->installEventFilter(&cycles);
     const double cpuBefore = processCpuSeconds();
     const auto wallBefore = Clock::now();
     QTimer end;
@@ -107,7 +148,8 @@ int idle(const ProbeSubject& subject, double seconds)
     QApplication::exec();
     const double cpu = processCpuSeconds() - cpuBefore;
     const double wall = std::chrono::duration<double>(Clock::now() - wallBefore).count();
-    std::printf("idle-cpu-percent %.4f\nidle-wall-seconds %.3f\n", 100.0 * cpu / wall, wall);
+    std::printf("idle-cpu-percent %.4f\nidle-cpu-typical-percent %.4f\nidle-wall-seconds %.3f\nidle-cycles %zu\n",
+                100.0 * cpu / wall, cycles.typicalPercent(), wall, cycles.wall.size());
     return 0;
 }
 

@@ -202,6 +202,7 @@ int main(int argc, char* argv[])
     Figure startup{"start-up to first painted frame", {}, {}, "ms", 1.2, {}};
     Figure memory{"peak memory (max RSS) at first frame", {}, {}, "MiB", 1.1, {}};
     Figure idle{"idle CPU, six lamps blinking", {}, {}, "% of a core", {}, 0.2};
+    Figure idleTypical{"  per median blink cycle", {}, {}, "% of a core", {}, 0.2};
     Figure click{"click with its repaint", {}, {}, "us", 1.3, {}};
     Figure clickCpu{"  its CPU in this process", {}, {}, "us", {}, {}};
 
@@ -242,8 +243,12 @@ int main(int argc, char* argv[])
         const std::vector<std::string> baselineArgs{baseline, "idle", idleSeconds};
         const Child p = spawn(programArgs);
         const Child b = spawn(baselineArgs);
-        idle.program.push_back(value(finish(p, programArgs), "idle-cpu-percent"));
-        idle.baseline.push_back(value(finish(b, baselineArgs), "idle-cpu-percent"));
+        const Run programRun = finish(p, programArgs);
+        const Run baselineRun = finish(b, baselineArgs);
+        idle.program.push_back(value(programRun, "idle-cpu-percent"));
+        idle.baseline.push_back(value(baselineRun, "idle-cpu-percent"));
+        idleTypical.program.push_back(value(programRun, "idle-cpu-typical-percent"));
+        idleTypical.baseline.push_back(value(baselineRun, "idle-cpu-typical-percent"));
     }
     std::fprintf(stderr, "runner: idle done (%d runs of %s s)\n", idleRepeats, idleSeconds.c_str());
 
@@ -251,6 +256,6 @@ int main(int argc, char* argv[])
     std::printf("platform %s; %d start-up rounds, %d click rounds of %s clicks, %d idle runs of %s s\n",
                 platform != nullptr ? platform : "(default)", rounds, clickRounds, clicks.c_str(), idleRepeats,
                 idleSeconds.c_str());
-    print({startup, memory, idle, click, clickCpu});
+    print({startup, memory, idle, idleTypical, click, clickCpu});
     return 0;
 }
