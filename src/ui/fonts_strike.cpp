@@ -10,9 +10,9 @@
 #include <QString>
 #include <QtEndian>
 
-// The strikes the windows use are cut at every start-up, so this is written to be quick: every byte
-// of the source is read through one bounds-checked reader, glyph rows are kept as 64-bit words, and
-// the new font is written into one buffer.
+// The strikes the windows use are cut at every start-up, so this is written to be quick: each glyph
+// image is checked once to lie within the source, then read a row at a time as a 64-bit word straight
+// into the new font, which is written into buffers sized beforehand.
 
 namespace {
 
