@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 
 #include "core_support.h"
@@ -38,20 +39,36 @@ Expect afterKoC() {
     return readyForKoC().hint(bwbl1, "wbl,nc,ic");
 }
 
+// Fault 5 in force when Ko C is pressed, with `selected` the row chosen: B's Dp outlined, A's Dp
+// and B's Zwbl held, Wyjazd and Pwl at A dark red, B's Przyjazd still blinking.
+Expect fault5AfterKoC(std::int32_t selected) {
+    return afterKoC()
+        .faults(5, selected)
+        .outlined("cdp2")
+        .a("Dp")
+        .b("Zwbl")
+        .lamp(ALed1, darkRed)
+        .lamp(ALed5, darkRed)
+        .lamp(ALed2, blinkingWhite)
+        .lampOn(ALed12, false)
+        .lampOn(ALed13, false);
+}
+
+// Signal C cleared: its key down, its green lamp lit in place of the red one.
+Expect signalCCleared(Expect e) {
+    e.down(semc, true).lampOn(ALed9, false).lampOn(ALed10, true);
+    return e;
+}
+
 TEST(ArrivalTest, KeysInTheBasicState) {
-    EXPECT_TRUE(sameState(stateAfter("C"),
-                          Expect(startupState()).down(semc, true).lampOn(ALed9, false).lampOn(ALed10, true)));
+    EXPECT_TRUE(sameState(stateAfter("C"), signalCCleared(Expect(startupState()))));
     EXPECT_TRUE(sameState(stateAfter("C C"), startupState()));
     EXPECT_TRUE(sameState(stateAfter("ZPG"), Expect(startupState()).down(eonc, true)));
     EXPECT_TRUE(sameState(stateAfter("ZPG ZPG"), startupState()));
     EXPECT_TRUE(sameState(stateAfter("dKoC"), startupState()));
     EXPECT_TRUE(sameState(stateAfter("KoC"), startupState()));
     // Signal C follows its key at any time, also while "ZPG C" is down.
-    EXPECT_TRUE(sameState(stateAfter("ZPG C"), Expect(startupState())
-                                                  .down(eonc, true)
-                                                  .down(semc, true)
-                                                  .lampOn(ALed9, false)
-                                                  .lampOn(ALed10, true)));
+    EXPECT_TRUE(sameState(stateAfter("ZPG C"), signalCCleared(Expect(startupState()).down(eonc, true))));
 }
 
 TEST(ArrivalTest, TheStepsOfANormalArrival) {
@@ -60,7 +77,7 @@ TEST(ArrivalTest, TheStepsOfANormalArrival) {
     e.b("").lampOn(ALed12, false).lampOn(ALed13, false).hint(Button6, "");
     EXPECT_TRUE(sameState(stateAfter(permission), e));
 
-    e.down(semc, true).lampOn(ALed9, false).lampOn(ALed10, true);
+    e = signalCCleared(e);
     EXPECT_TRUE(sameState(stateAfter("WblA PozB A A C"), e));
 
     // "ZPG C" down with signal C cleared and B's Dp released: W, signal C back at red, "C" up.
@@ -82,11 +99,7 @@ TEST(ArrivalTest, ZpgCWithoutItsConditions) {
     // Up again with W released: still no relay change.
     EXPECT_TRUE(sameState(stateAfter("WblA PozB A A ZPG ZPG"), before));
     // Signal C cleared but B's Dp picked up (no permission yet): no W either.
-    EXPECT_TRUE(sameState(stateAfter("C ZPG"), Expect(startupState())
-                                                  .down(eonc, true)
-                                                  .down(semc, true)
-                                                  .lampOn(ALed9, false)
-                                                  .lampOn(ALed10, true)));
+    EXPECT_TRUE(sameState(stateAfter("C ZPG"), signalCCleared(Expect(startupState()).down(eonc, true))));
 }
 
 TEST(ArrivalTest, ZpgCReleasedAgainWhileWIsEnergised) {
@@ -165,16 +178,7 @@ TEST(ArrivalTest, KoCWithEachFaultChosen) {
                 .lampOn(ALed12, true)
                 .lampOn(ALed13, true)},
         {3, stuck(3, "cic1", "")},
-        {5, afterKoC()
-                .faults(5, 5)
-                .outlined("cdp2")
-                .a("Dp")
-                .b("Zwbl")
-                .lamp(ALed1, darkRed)
-                .lamp(ALed5, darkRed)
-                .lamp(ALed2, blinkingWhite)
-                .lampOn(ALed12, false)
-                .lampOn(ALed13, false)},
+        {5, fault5AfterKoC(5)},
         {7, stuck(7, "cop1", "")},
         {8, stuck(8, "czwbl2", "dKo W Z").lampOn(ALed12, true).lampOn(ALed13, true)},
         {9, stuck(9, "czp1", "")},
@@ -214,16 +218,7 @@ TEST(ArrivalTest, KoCWithAFaultArmedEarlierStillInForce) {
     };
     const Row rows[] = {
         // Poz at B arms before its guard: fault 5 comes into force with B's Ic released.
-        {"rg5 PozB rg0", afterKoC()
-                             .faults(5, 0)
-                             .outlined("cdp2")
-                             .a("Dp")
-                             .b("Zwbl")
-                             .lamp(ALed1, darkRed)
-                             .lamp(ALed5, darkRed)
-                             .lamp(ALed2, blinkingWhite)
-                             .lampOn(ALed12, false)
-                             .lampOn(ALed13, false)},
+        {"rg5 PozB rg0", fault5AfterKoC(0)},
         // Fault 7 acts on A's Op up to step 9; row 1 chosen: step 10 clears it for the rest.
         {"rg7 PozB rg1", afterKoC()
                              .faults(0, 1)

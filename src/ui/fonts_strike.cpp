@@ -183,7 +183,7 @@ public:
             bufferedBits_ += 8;
         }
         const quint64 row = width == 0 ? 0 : buffer_ & (~quint64{0} << (64 - width));
-        buffer_ = width == 64 ? 0 : buffer_ << width;
+        buffer_ <<= width;  // widths stay below 64
         bufferedBits_ -= width;
         return row;
     }

@@ -7,10 +7,8 @@
 #include <QApplication>
 #include <QTest>
 
-#include <memory>
-
+#include "shown_program.h"
 #include "ui/tform1.h"
-#include "ui/tform1_program.h"
 
 namespace {
 
@@ -47,12 +45,8 @@ class A11yDeskTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void init() {
-        program_ = std::make_unique<Program>(*qApp);
-        program_->show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window()));
-    }
-    void cleanup() { program_.reset(); }
+    void init() { QVERIFY(shown_.start()); }
+    void cleanup() { shown_.stop(); }
 
     void names_data();
     void names();
@@ -66,19 +60,13 @@ private slots:
     void disabledToggleKeyIgnoresItsAction();
 
 private:
-    TForm1& window() { return program_->form1(); }
     QAccessibleInterface* element(const char* name) {
-        QObject* found = window().findChild<QObject*>(QString::fromLatin1(name));
+        QObject* found = shown_.element<QObject>(name);
         return found != nullptr ? QAccessible::queryAccessibleInterface(found) : nullptr;
     }
     QString description(const char* name) { return element(name)->text(QAccessible::Description); }
-    void click(const char* name) {
-        auto* key = window().findChild<QAbstractButton*>(QString::fromLatin1(name));
-        QVERIFY2(key != nullptr, name);
-        QTest::mouseClick(key, Qt::LeftButton);
-    }
 
-    std::unique_ptr<Program> program_;
+    ShownProgram shown_;
 };
 
 void A11yDeskTest::names_data() {
@@ -185,14 +173,14 @@ void A11yDeskTest::names() {
 
     // An assistive tool finds the element by walking down from the window.
     QList<QAccessibleInterface*> tree;
-    walk(QAccessible::queryAccessibleInterface(&window()), tree);
+    walk(QAccessible::queryAccessibleInterface(&shown_.window()), tree);
     QVERIFY(tree.contains(iface));
 }
 
 void A11yDeskTest::everyKeyLampAndIndicatorIsNamedOnce() {
     // Within each kind of element no two share a name: a key and the relay it works may.
     QList<QAccessibleInterface*> tree;
-    walk(QAccessible::queryAccessibleInterface(&window()), tree);
+    walk(QAccessible::queryAccessibleInterface(&shown_.window()), tree);
     QHash<int, QStringList> namesByRole;
     for (QAccessibleInterface* node : tree) {
         const int role = node->role();
@@ -242,7 +230,7 @@ void A11yDeskTest::lampsSayWhatTheyShow() {
     QFETCH(QStringList, lamps);
     QFETCH(QStringList, descriptions);
     for (const QString& key : clicks) {
-        click(qPrintable(key));
+        shown_.click(qPrintable(key));
     }
     QStringList said;
     for (const QString& lamp : lamps) {
@@ -259,15 +247,15 @@ void A11yDeskTest::markedIndicatorSaysItsCircuitIsBroken() {
     QAccessibleInterface* wbl = element("cwbl1");
     QCOMPARE(wbl->text(QAccessible::Description), QString());
     QVERIFY(!wbl->state().checked);
-    click("rg1");  // "Wbl"
-    click("bwbl1");
+    shown_.click("rg1");  // "Wbl"
+    shown_.click("bwbl1");
     QCOMPARE(wbl->text(QAccessible::Description), QStringLiteral("przerwa w obwodzie"));
     QCOMPARE(element("cnc1")->text(QAccessible::Description), QString());
     QVERIFY(!wbl->state().checked);  // the broken circuit never picked the relay up
-    click("SpeedButton2");  // "Kasuj usterki"
+    shown_.click("SpeedButton2");  // "Kasuj usterki"
     QCOMPARE(wbl->text(QAccessible::Description), QString());
     // An indicator is never operated: it is disabled, and a checked one says so.
-    click("bwbl1");
+    shown_.click("bwbl1");
     QVERIFY(wbl->state().checked);
     QVERIFY(wbl->state().disabled);
 }
@@ -275,7 +263,7 @@ void A11yDeskTest::markedIndicatorSaysItsCircuitIsBroken() {
 void A11yDeskTest::hintIsTheKeysDescription() {
     QCOMPARE(description("bwbl1"), QStringLiteral("wbl,nc,ic"));
     QCOMPARE(description("bpoz2"), QString());
-    click("bwbl1");
+    shown_.click("bwbl1");
     QCOMPARE(description("bpoz2"), QStringLiteral("poz, dp,lzs,op"));
     QCOMPARE(description("sema"), QStringLiteral("przycisk semafora A"));
 }
@@ -292,8 +280,8 @@ void A11yDeskTest::keysAreReachedAndPressedFromTheKeyboard() {
         QVERIFY(clicked.form1().simulator().panel() != Program(*qApp).form1().simulator().panel());
     }
 
-    window().activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&window()));
+    shown_.window().activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&shown_.window()));
     // Enabled keys take the focus, toggle keys and disabled keys do not.
     for (const char* name : {"Button2", "bwbl1", "bpoz1", "Button4", "Button5", "bwbl2", "bpoz2", "Button6", "Button7"}) {
         const QAccessible::State s = element(name)->state();
@@ -315,13 +303,13 @@ void A11yDeskTest::keysAreReachedAndPressedFromTheKeyboard() {
     QCOMPARE(key->text(QAccessible::Name), target);
     QVERIFY(key->state().focused);
     QTest::keyClick(focused, Qt::Key_Space);
-    QCOMPARE(spoken(window()), afterClick);
+    QCOMPARE(spoken(shown_.window()), afterClick);
     QCOMPARE(description("ALed1"), QStringLiteral("miga na biało"));
 }
 
 void A11yDeskTest::toggleKeysArePressedThroughTheirAction() {
-    click("bwbl1");
-    click("bpoz2");
+    shown_.click("bwbl1");
+    shown_.click("bpoz2");
     QAccessibleInterface* sema = element("sema");
     QVERIFY(sema != nullptr);
     QAccessibleActionInterface* actions = sema->actionInterface();
@@ -337,13 +325,13 @@ void A11yDeskTest::toggleKeysArePressedThroughTheirAction() {
     QVERIFY(sema->state().checked);
     QCOMPARE(description("ALed8"), utf8("świeci na zielono"));
     QCOMPARE(description("ALed7"), QStringLiteral("zgaszona"));
-    QVERIFY(window().simulator().panel().trainArrowVisible);
+    QVERIFY(shown_.window().simulator().panel().trainArrowVisible);
 
     // Toggling is a click as well: the key comes up and the signal returns to stop.
     actions->doAction(QAccessibleActionInterface::toggleAction());
     QVERIFY(!sema->state().checked);
     QCOMPARE(description("ALed7"), utf8("świeci na czerwono"));
-    QCOMPARE(window().simulator().panel().toggleDown[0], false);
+    QCOMPARE(shown_.window().simulator().panel().toggleDown[0], false);
 
     // The arrival side through the same actions: "C" clears signal C; "ZPG C" down puts "C" up again,
     // as its action does on a click, and "ZPG C" up lights the end of the track.
@@ -364,11 +352,11 @@ void A11yDeskTest::toggleKeysArePressedThroughTheirAction() {
 void A11yDeskTest::disabledToggleKeyIgnoresItsAction() {
     QAccessibleInterface* b = element("SpeedButton3");
     QVERIFY(b->state().disabled);
-    const torvane::PanelState before = window().simulator().panel();
+    const torvane::PanelState before = shown_.window().simulator().panel();
     b->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     b->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
     QVERIFY(!b->state().checked);
-    QVERIFY(window().simulator().panel() == before);
+    QVERIFY(shown_.window().simulator().panel() == before);
 }
 
 QTEST_MAIN(A11yDeskTest)

@@ -20,13 +20,12 @@
 #include <QtMath>
 
 #include <cmath>
-#include <memory>
 
+#include "shown_program.h"
 #include "ui/about/taboutbox.h"
 #include "ui/fonts.h"
 #include "ui/taled.h"
 #include "ui/tform1.h"
-#include "ui/tform1_program.h"
 
 namespace {
 
@@ -71,16 +70,14 @@ class ScalingWindowTest : public QObject {
 
 private slots:
     void initTestCase() {
-        program_ = std::make_unique<Program>(*qApp);
-        program_->show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window()));
-        shot_ = window().grab().toImage();
+        QVERIFY(shown_.start());
+        shot_ = shown_.window().grab().toImage();
         const QString dir = qEnvironmentVariable("TORVANE_SCREENSHOT_DIR");
         if (!dir.isEmpty()) {
             QVERIFY(shot_.save(QDir(dir).filePath(QStringLiteral("scaling-%1.png").arg(requestedRatio()))));
         }
     }
-    void cleanupTestCase() { program_.reset(); }
+    void cleanupTestCase() { shown_.stop(); }
 
     void rendersAtTheScreensDensity();
     void deskFontSuitsTheDensity();
@@ -93,8 +90,6 @@ private slots:
     void aboutBoxCaptionsFit();
 
 private:
-    TForm1& window() { return program_->form1(); }
-    QWidget* element(const QString& name) { return window().findChild<QWidget*>(name); }
     // The element's place in the window's screenshot, in device pixels.
     QRect deviceRect(const QWidget* w) const {
         const QPointF at = QPointF(w->mapTo(w->window(), QPoint(0, 0))) * ratio_;
@@ -102,30 +97,30 @@ private:
                 QSize(qRound(w->width() * ratio_), qRound(w->height() * ratio_))};
     }
 
-    std::unique_ptr<Program> program_;
+    ShownProgram shown_;
     qreal ratio_ = requestedRatio();
     QImage shot_;
 };
 
 void ScalingWindowTest::rendersAtTheScreensDensity() {
-    QCOMPARE(window().devicePixelRatioF(), ratio_);
+    QCOMPARE(shown_.window().devicePixelRatioF(), ratio_);
     QCOMPARE(shot_.devicePixelRatio(), ratio_);
-    QCOMPARE(shot_.size(), (QSizeF(window().size()) * ratio_).toSize());
+    QCOMPARE(shot_.size(), (QSizeF(shown_.window().size()) * ratio_).toSize());
     // The room for the elements is the same in logical pixels whatever the density.
-    QCOMPARE(window().centralWidget()->size(), QSize(485, 431));
+    QCOMPARE(shown_.window().centralWidget()->size(), QSize(485, 431));
 }
 
 void ScalingWindowTest::deskFontSuitsTheDensity() {
     const bool unscaled = qFuzzyCompare(ratio_, 1.0);
     QCOMPARE(deskFontsUseBitmap(), unscaled && deskFontsAreBitmap());
-    const auto* wyjazd = qobject_cast<QLabel*>(element(QStringLiteral("SpotLabel1")));
+    const auto* wyjazd = qobject_cast<QLabel*>(shown_.element(QStringLiteral("SpotLabel1")));
     const QFontInfo info(wyjazd->font());
     if (!deskFontsUseBitmap()) {
         QVERIFY(info.family() != QStringLiteral("MS Sans Serif"));
     }
     // The letters grow with the screen: drawn at this ratio, the text's ink is as tall as its logical
     // size says. (A bitmap strike would be drawn at its own pixel size, too small by the ratio.)
-    for (const QFont& font : {window().font(), wyjazd->font()}) {
+    for (const QFont& font : {shown_.window().font(), wyjazd->font()}) {
         const int ink = inkHeight(font, QStringLiteral("Wyjazd"), ratio_);
         const qreal expected = QFontMetricsF(font).height() * ratio_;
         QVERIFY2(ink >= 0.7 * expected && ink <= 1.05 * expected,
@@ -152,9 +147,9 @@ void ScalingWindowTest::layoutKeepsItsLogicalPlaces_data() {
 
 void ScalingWindowTest::layoutKeepsItsLogicalPlaces() {
     QFETCH(QRect, place);
-    QWidget* w = element(QString::fromLatin1(QTest::currentDataTag()));
+    QWidget* w = shown_.element(QString::fromLatin1(QTest::currentDataTag()));
     QVERIFY(w != nullptr);
-    QCOMPARE(QRect(w->mapTo(window().centralWidget(), QPoint(0, 0)), w->size()), place);
+    QCOMPARE(QRect(w->mapTo(shown_.window().centralWidget(), QPoint(0, 0)), w->size()), place);
 }
 
 void ScalingWindowTest::lampsAreRoundAndSharp_data() {
@@ -167,7 +162,7 @@ void ScalingWindowTest::lampsAreRoundAndSharp_data() {
 
 void ScalingWindowTest::lampsAreRoundAndSharp() {
     QFETCH(QColor, face);
-    auto* lamp = qobject_cast<TALed*>(element(QString::fromLatin1(QTest::currentDataTag())));
+    auto* lamp = qobject_cast<TALed*>(shown_.element(QString::fromLatin1(QTest::currentDataTag())));
     QVERIFY(lamp != nullptr);
     const qreal radius = 7.5 * ratio_;  // the rim's circle, in device pixels
     const auto distance = [](const QImage& image, int x, int y) {
@@ -257,7 +252,7 @@ void ScalingWindowTest::lampsAreRoundAndSharp() {
 void ScalingWindowTest::textsFitTheirElements() {
     // Each element's text, as its font measures it, within the room the element leaves for it.
     int checked = 0;
-    for (QWidget* w : window().centralWidget()->findChildren<QWidget*>()) {
+    for (QWidget* w : shown_.window().centralWidget()->findChildren<QWidget*>()) {
         QString text;
         int room = 0;
         if (auto* radio = qobject_cast<QRadioButton*>(w)) {
@@ -291,7 +286,7 @@ void ScalingWindowTest::textsFitTheirElements() {
     QVERIFY(checked >= 70);
 
     // The menu bar gives each of its items the room its text needs.
-    QMenuBar* bar = window().menuBar();
+    QMenuBar* bar = shown_.window().menuBar();
     for (QAction* item : bar->actions()) {
         QVERIFY(bar->actionGeometry(item).width() >= bar->fontMetrics().horizontalAdvance(item->text()));
     }
@@ -301,7 +296,7 @@ void ScalingWindowTest::labelsKeepClearOfTheirNeighbours() {
     // A label sized to its text must not run into the element beside it: where the stand-in font draws
     // a text wider than the bitmap font did, it would slide under a key or a lamp.
     QStringList overlaps;
-    for (const QLabel* label : window().centralWidget()->findChildren<QLabel*>()) {
+    for (const QLabel* label : shown_.window().centralWidget()->findChildren<QLabel*>()) {
         for (const QObject* sibling : label->parentWidget()->children()) {
             const auto* other = qobject_cast<const QWidget*>(sibling);
             if (other != nullptr && other != label && !other->isWindow() &&
@@ -314,7 +309,7 @@ void ScalingWindowTest::labelsKeepClearOfTheirNeighbours() {
 }
 
 void ScalingWindowTest::aboutBoxCaptionsFit() {
-    TAboutBox& about = program_->aboutBox();
+    TAboutBox& about = shown_.program().aboutBox();
     for (const QLabel* label : about.findChildren<QLabel*>()) {
         if (label->text().isEmpty() || label->wordWrap() || label->pixmap().isNull() == false) {
             continue;

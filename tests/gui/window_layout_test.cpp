@@ -16,13 +16,11 @@
 #include <QTest>
 #include <QToolButton>
 
-#include <memory>
-
+#include "shown_program.h"
 #include "ui/fonts.h"
 #include "ui/taled.h"
 #include "ui/tform1.h"
 #include "ui/tform1_indicator.h"
-#include "ui/tform1_program.h"
 #include "ui/tspotlabel.h"
 
 namespace {
@@ -59,12 +57,8 @@ class WindowLayoutTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void init() {
-        program_ = std::make_unique<Program>(*qApp);
-        program_->show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window()));
-    }
-    void cleanup() { program_.reset(); }
+    void init() { QVERIFY(shown_.start()); }
+    void cleanup() { shown_.stop(); }
 
     void elements_data();
     void elements();
@@ -83,17 +77,7 @@ private slots:
     void onlyFiveKeysCarryHints();
 
 private:
-    TForm1& window() { return program_->form1(); }
-    template <typename T = QWidget>
-    T* element(const QString& name) {
-        T* found = window().findChild<T*>(name);
-        if (found == nullptr) {
-            qWarning("no element %s", qPrintable(name));
-        }
-        return found;
-    }
-
-    std::unique_ptr<Program> program_;
+    ShownProgram shown_;
 };
 
 void WindowLayoutTest::elements_data() {
@@ -246,10 +230,10 @@ void WindowLayoutTest::elements() {
     QFETCH(int, fontCell);
     QFETCH(bool, bold);
 
-    const QWidget* w = element(latin(QTest::currentDataTag()));
+    const QWidget* w = shown_.element(latin(QTest::currentDataTag()));
     QVERIFY(w != nullptr);
     QCOMPARE(w->parentWidget()->objectName(), parent);
-    QVERIFY(w->isVisibleTo(&window()) || w->objectName() == QLatin1String("stp"));
+    QVERIFY(w->isVisibleTo(&shown_.window()) || w->objectName() == QLatin1String("stp"));
     QCOMPARE(w->pos(), place.topLeft());
     if (place.width() > 0) {
         QCOMPARE(w->size(), place.size());
@@ -271,17 +255,17 @@ void WindowLayoutTest::elements() {
 }
 
 void WindowLayoutTest::windowFrame() {
-    QCOMPARE(window().objectName(), latin("Form1"));
-    QCOMPARE(window().windowTitle(), latin("Torvane"));
-    QCOMPARE(window().centralWidget()->objectName(), latin("client"));
+    QCOMPARE(shown_.window().objectName(), latin("Form1"));
+    QCOMPARE(shown_.window().windowTitle(), latin("Torvane"));
+    QCOMPARE(shown_.window().centralWidget()->objectName(), latin("client"));
     // The room the original frame, title bar and menu bar left for the elements.
-    QCOMPARE(window().centralWidget()->size(), QSize(485, 431));
-    QCOMPARE(window().centralWidget()->y(), window().menuBar()->height());
-    QCOMPARE(window().font(), deskFont(kDeskFont8pt));
-    QCOMPARE(window().font().pixelSize(), 13);
-    QVERIFY(!window().font().bold());
+    QCOMPARE(shown_.window().centralWidget()->size(), QSize(485, 431));
+    QCOMPARE(shown_.window().centralWidget()->y(), shown_.window().menuBar()->height());
+    QCOMPARE(shown_.window().font(), deskFont(kDeskFont8pt));
+    QCOMPARE(shown_.window().font().pixelSize(), 13);
+    QVERIFY(!shown_.window().font().bold());
     // Centred on the screen at the first show.
-    const QPoint offCentre = window().frameGeometry().center() - window().screen()->availableGeometry().center();
+    const QPoint offCentre = shown_.window().frameGeometry().center() - shown_.window().screen()->availableGeometry().center();
     QVERIFY2(offCentre.manhattanLength() <= 2, qPrintable(QStringLiteral("%1,%2").arg(offCentre.x()).arg(offCentre.y())));
 }
 
@@ -290,8 +274,8 @@ void WindowLayoutTest::elementsKeepClearOfEachOther() {
     // neighbours, labels sized to their text included, keeps clear.
     const QSet<QString> touching{"ALed18+ALed17", "clzs1+cpwl1", "cop2+cdp2", "cpoz2+czwbl2", "Button2+bwbl1",
                                  "SpeedButton2+rg"};
-    QList<QWidget*> parents = window().centralWidget()->findChildren<QWidget*>();
-    parents << window().centralWidget();
+    QList<QWidget*> parents = shown_.window().centralWidget()->findChildren<QWidget*>();
+    parents << shown_.window().centralWidget();
     for (const QWidget* parent : parents) {
         QList<const QWidget*> siblings;
         for (const QObject* child : parent->children()) {
@@ -328,7 +312,7 @@ void WindowLayoutTest::panels() {
     QFETCH(QColor, colour);
     QFETCH(int, shadow);
     QFETCH(int, lineWidth);
-    auto* panel = element<QFrame>(latin(QTest::currentDataTag()));
+    auto* panel = shown_.element<QFrame>(latin(QTest::currentDataTag()));
     QVERIFY(panel->autoFillBackground());
     QCOMPARE(panel->palette().color(QPalette::Window), colour);
     QCOMPARE(panel->frameShape(), QFrame::Panel);
@@ -352,7 +336,7 @@ void WindowLayoutTest::panels() {
 
 void WindowLayoutTest::enabledAndFocus() {
     const QStringList disabledKeys{"Button1", "Button3", "Button8", "SpeedButton3", "SpeedButton4"};
-    for (QAbstractButton* key : window().findChildren<QAbstractButton*>()) {
+    for (QAbstractButton* key : shown_.window().findChildren<QAbstractButton*>()) {
         const bool isIndicator = qobject_cast<IndicatorBox*>(key) != nullptr;
         QCOMPARE(key->isEnabled(), !isIndicator && !disabledKeys.contains(key->objectName()));
         if (isIndicator) {
@@ -364,14 +348,14 @@ void WindowLayoutTest::enabledAndFocus() {
         }
     }
     for (const char* toggle : {"sema", "semc", "eonc", "SpeedButton3", "SpeedButton4"}) {
-        QVERIFY(element<QAbstractButton>(latin(toggle))->isCheckable());
+        QVERIFY(shown_.element<QAbstractButton>(latin(toggle))->isCheckable());
     }
-    QVERIFY(!element<QAbstractButton>(latin("SpeedButton2"))->isCheckable());
+    QVERIFY(!shown_.element<QAbstractButton>(latin("SpeedButton2"))->isCheckable());
 }
 
 void WindowLayoutTest::dragPointer() {
     const QStringList dragKeys{"Button3", "Button4", "Button7", "Button8"};
-    for (QAbstractButton* key : window().findChildren<QAbstractButton*>()) {
+    for (QAbstractButton* key : shown_.window().findChildren<QAbstractButton*>()) {
         const bool drag = dragKeys.contains(key->objectName());
         QCOMPARE(key->testAttribute(Qt::WA_SetCursor), drag);
         if (drag) {
@@ -385,9 +369,9 @@ void WindowLayoutTest::tabOrder() {
     // keys that take no focus are passed over.
     const QStringList expected{"Button2", "bwbl1", "bpoz1", "Button4", "Button5", "bwbl2", "bpoz2",
                                "Button7", "Button6", "rg0"};
-    window().activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&window()));
-    element(latin("Button2"))->setFocus();
+    shown_.window().activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&shown_.window()));
+    shown_.element(latin("Button2"))->setFocus();
     QStringList visited{QApplication::focusWidget()->objectName()};
     for (int i = 1; i < expected.size(); ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -399,7 +383,7 @@ void WindowLayoutTest::tabOrder() {
     const QStringList chain{"Button2", "bwbl1", "bpoz1", "Button3", "Button4", "Button1",
                             "Button5", "bwbl2", "bpoz2", "Button7", "Button8", "Button6", "rg0"};
     QStringList seen;
-    QWidget* const start = element(latin("Button2"));
+    QWidget* const start = shown_.element(latin("Button2"));
     QWidget* w = start;
     do {
         if (chain.contains(w->objectName())) {
@@ -411,11 +395,11 @@ void WindowLayoutTest::tabOrder() {
 }
 
 void WindowLayoutTest::faultSelector() {
-    const auto* rg = element<QGroupBox>(latin("rg"));
+    const auto* rg = shown_.element<QGroupBox>(latin("rg"));
     const QStringList rows{"Bez usterki", "Wbl", "Nc ", "Ic", "Poz", "Dp", "Pwl i Lzs", "Op", "Zwbl", "ZP"};
     QList<QRadioButton*> buttons;
     for (int row = 0; row < rows.size(); ++row) {
-        auto* button = element<QRadioButton>(QStringLiteral("rg%1").arg(row));
+        auto* button = shown_.element<QRadioButton>(QStringLiteral("rg%1").arg(row));
         QVERIFY(button != nullptr);
         QCOMPARE(button->parentWidget(), rg);
         QCOMPARE(button->text(), rows[row]);
@@ -480,7 +464,7 @@ void WindowLayoutTest::lampsAtStart() {
     QFETCH(bool, blink);
     QFETCH(bool, value);
     QFETCH(int, interval);
-    const auto* lamp = element<TALed>(latin(QTest::currentDataTag()));
+    const auto* lamp = shown_.element<TALed>(latin(QTest::currentDataTag()));
     QCOMPARE(lamp->TrueColor(), trueColor);
     QCOMPARE(lamp->Blink(), blink);
     QCOMPARE(lamp->Value(), value);
@@ -490,7 +474,7 @@ void WindowLayoutTest::lampsAtStart() {
 }
 
 void WindowLayoutTest::indicatorsAtStart() {
-    const auto indicators = window().findChildren<IndicatorBox*>();
+    const auto indicators = shown_.window().findChildren<IndicatorBox*>();
     QCOMPARE(indicators.size(), 28);
     for (IndicatorBox* box : indicators) {
         const bool dp = box->objectName() == QLatin1String("cdp1") || box->objectName() == QLatin1String("cdp2");
@@ -506,18 +490,18 @@ void WindowLayoutTest::indicatorsAtStart() {
 }
 
 void WindowLayoutTest::trainArrowAndHoverLabels() {
-    const auto* stp = element<QLabel>(latin("stp"));
+    const auto* stp = shown_.element<QLabel>(latin("stp"));
     QVERIFY(stp->isHidden());
     QCOMPARE(stp->palette().color(QPalette::WindowText), QColor(Qt::red));
     for (const char* name : {"SpotLabel1", "SpotLabel2", "SpotLabel3", "SpotLabel4", "SpotLabel5", "SpotLabel6"}) {
-        const auto* label = element<TSpotLabel>(latin(name));
+        const auto* label = shown_.element<TSpotLabel>(latin(name));
         QCOMPARE(label->SpotColor(), QColor(0, 0, 255));
         QCOMPARE(label->NormalColor(), label->palette().color(QPalette::WindowText));
     }
 }
 
 void WindowLayoutTest::onlyFiveKeysCarryHints() {
-    for (const QWidget* w : window().findChildren<QWidget*>()) {
+    for (const QWidget* w : shown_.window().findChildren<QWidget*>()) {
         if (w->objectName() == QLatin1String("bwbl1")) {
             QCOMPARE(w->toolTip(), latin("wbl,nc,ic"));
         } else {

@@ -9,11 +9,9 @@
 #include <QTest>
 #include <QTimer>
 
-#include <memory>
-
+#include "shown_program.h"
 #include "ui/about/taboutbox.h"
 #include "ui/tform1.h"
-#include "ui/tform1_program.h"
 #include "ui/upom/tform2.h"
 
 using namespace torvane;
@@ -22,16 +20,12 @@ class WindowMenusTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void init() {
-        program_ = std::make_unique<Program>(*qApp);
-        program_->show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window()));
-    }
+    void init() { QVERIFY(shown_.start()); }
     void cleanup() {
         if (QWidget* popup = QApplication::activePopupWidget()) {
             popup->hide();
         }
-        program_.reset();
+        shown_.stop();
     }
 
     void menuBarAndPopupHoldTheirCommands();
@@ -43,18 +37,12 @@ private slots:
     void closingTheMainWindowEndsTheProgram();
 
 private:
-    TForm1& window() { return program_->form1(); }
-    template <typename T = QAbstractButton>
-    T* element(const char* name) {
-        return window().findChild<T*>(QString::fromLatin1(name));
-    }
-    void click(const char* name) { QTest::mouseClick(element(name), Qt::LeftButton); }
     // A click on a command of the menu bar, as a user makes it.
     void clickOnMenuBar(const char* action) {
-        QMenuBar* bar = window().menuBar();
-        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(element<QAction>(action)).center());
+        QMenuBar* bar = shown_.window().menuBar();
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(shown_.element<QAction>(action)).center());
     }
-    QMenu* popup() { return element<QMenu>("PopupMenu1"); }
+    QMenu* popup() { return shown_.element<QMenu>("PopupMenu1"); }
     // Opens the pop-up menu with a right click on the element, at the given point or its middle.
     bool rightClick(QWidget* target, QPoint at) {
         QTest::mouseClick(target, Qt::RightButton, {}, at);
@@ -64,15 +52,15 @@ private:
     // hints, the signal cleared and "ZPG C" down.
     void leaveTheBlockDisturbed() {
         for (const char* key : {"bwbl1", "rg5", "bpoz2", "semc", "eonc", "rg9"}) {
-            click(key);
+            shown_.click(key);
         }
     }
 
-    std::unique_ptr<Program> program_;
+    ShownProgram shown_;
 };
 
 void WindowMenusTest::menuBarAndPopupHoldTheirCommands() {
-    QMenuBar* bar = window().menuBar();
+    QMenuBar* bar = shown_.window().menuBar();
     QCOMPARE(bar->objectName(), QStringLiteral("MainMenu1"));
     const QList<QAction*> top = bar->actions();
     QCOMPARE(top.size(), 3);
@@ -95,7 +83,7 @@ void WindowMenusTest::menuBarAndPopupHoldTheirCommands() {
     QCOMPARE(popupItems[0]->text(), QStringLiteral("St. neutralny"));
 
     // No command has a keyboard shortcut, not even one made from an underlined letter.
-    for (const QAction* action : window().findChildren<QAction*>()) {
+    for (const QAction* action : shown_.window().findChildren<QAction*>()) {
         QVERIFY2(action->shortcut().isEmpty(), qPrintable(action->objectName()));
         QVERIFY2(!action->text().contains(QLatin1Char('&')), qPrintable(action->objectName()));
     }
@@ -124,51 +112,52 @@ void WindowMenusTest::rightClickOpensThePopupAnywhere_data() {
 void WindowMenusTest::rightClickOpensThePopupAnywhere() {
     QFETCH(QString, element);
     QFETCH(QPoint, at);
-    QWidget* target = window().findChild<QWidget*>(element);
+    QWidget* target = shown_.window().findChild<QWidget*>(element);
     QVERIFY(target != nullptr);
     if (at == QPoint(-1, -1)) {
         at = target->rect().center();
     }
-    const BlockModel before = window().simulator().model();
+    const BlockModel before = shown_.window().simulator().model();
     QVERIFY(rightClick(target, at));
     // It opens at the pointer and runs nothing by itself.
     QVERIFY((popup()->pos() - target->mapToGlobal(at)).manhattanLength() <= 2);
-    QVERIFY(window().simulator().model() == before);
+    QVERIFY(shown_.window().simulator().model() == before);
 }
 
 void WindowMenusTest::bothNeutralCommandsDoTheSame() {
     // Through the menu bar: "USTAW", then "St. neutralny" in its drop-down.
     leaveTheBlockDisturbed();
     clickOnMenuBar("USTAW1Action");
-    auto* ustaw = element<QMenu>("USTAW1");
+    auto* ustaw = shown_.element<QMenu>("USTAW1");
+    if (ustaw == nullptr) {
+        QFAIL("the menu bar has no USTAW menu");
+    }
     QVERIFY(QTest::qWaitFor([ustaw] { return ustaw->isVisible(); }, 2000));
-    QTest::mouseClick(ustaw, Qt::LeftButton, {}, ustaw->actionGeometry(element<QAction>("Stneutralny1")).center());
+    QTest::mouseClick(ustaw, Qt::LeftButton, {}, ustaw->actionGeometry(shown_.element<QAction>("Stneutralny1")).center());
     QVERIFY(QTest::qWaitFor([ustaw] { return !ustaw->isVisible(); }, 2000));
-    const BlockModel fromMenuBar = window().simulator().model();
-    const PanelState panelFromMenuBar = window().simulator().panel();
+    const BlockModel fromMenuBar = shown_.window().simulator().model();
+    const PanelState panelFromMenuBar = shown_.window().simulator().panel();
 
     // Through the pop-up menu of a fresh program, after the same clicks.
-    program_ = std::make_unique<Program>(*qApp);
-    program_->show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window()));
+    QVERIFY(shown_.start());
     leaveTheBlockDisturbed();
-    QVERIFY(rightClick(element<QWidget>("Panel6"), QPoint(40, 110)));
-    QTest::mouseClick(popup(), Qt::LeftButton, {}, popup()->actionGeometry(element<QAction>("Stneutralny2")).center());
+    QVERIFY(rightClick(shown_.element<QWidget>("Panel6"), QPoint(40, 110)));
+    QTest::mouseClick(popup(), Qt::LeftButton, {}, popup()->actionGeometry(shown_.element<QAction>("Stneutralny2")).center());
     QVERIFY(QTest::qWaitFor([this] { return !popup()->isVisible(); }, 2000));
 
-    QVERIFY(window().simulator().model() == fromMenuBar);
-    QVERIFY(window().simulator().panel() == panelFromMenuBar);
+    QVERIFY(shown_.window().simulator().model() == fromMenuBar);
+    QVERIFY(shown_.window().simulator().panel() == panelFromMenuBar);
     // And that is the basic state, with the signal keys left as they were.
     StationRelays basic;
     basic.Dp = true;
     QVERIFY(fromMenuBar.stationA == basic && fromMenuBar.stationB == basic);
     QCOMPARE(fromMenuBar.selectedFault, 0);
-    QVERIFY(element("rg0")->isChecked());
-    QVERIFY(element("eonc")->isChecked());
+    QVERIFY(shown_.element<QAbstractButton>("rg0")->isChecked());
+    QVERIFY(shown_.element<QAbstractButton>("eonc")->isChecked());
 }
 
 void WindowMenusTest::helpWindowShownHiddenAndShownAgain() {
-    TForm2& help = program_->form2();
+    TForm2& help = shown_.program().form2();
     QVERIFY(help.isHidden());
     clickOnMenuBar("Pulpity1");
     QVERIFY(QTest::qWaitForWindowExposed(&help));
@@ -176,11 +165,11 @@ void WindowMenusTest::helpWindowShownHiddenAndShownAgain() {
     QCOMPARE(help.windowModality(), Qt::NonModal);
 
     // Turning back to the main window hides it.
-    window().activateWindow();
+    shown_.window().activateWindow();
     QVERIFY(QTest::qWaitFor([&help] { return help.isHidden(); }, 2000));
     // The main window is usable all along.
-    click("bwbl1");
-    QVERIFY(window().simulator().model().stationA.Wbl);
+    shown_.click("bwbl1");
+    QVERIFY(shown_.window().simulator().model().stationA.Wbl);
 
     clickOnMenuBar("Pulpity1");
     QVERIFY(QTest::qWaitFor([&help] { return help.isVisible(); }, 2000));
@@ -194,7 +183,7 @@ void WindowMenusTest::helpWindowShownHiddenAndShownAgain() {
 }
 
 void WindowMenusTest::aboutBoxShownHiddenAndShownAgain() {
-    TAboutBox& about = program_->aboutBox();
+    TAboutBox& about = shown_.program().aboutBox();
     QVERIFY(about.isHidden());
     clickOnMenuBar("Oprogramie1");
     QVERIFY(QTest::qWaitForWindowExposed(&about));
@@ -202,9 +191,9 @@ void WindowMenusTest::aboutBoxShownHiddenAndShownAgain() {
     QVERIFY(!about.isModal());
 
     // It stays open while the user works in the main window.
-    window().activateWindow();
-    click("bwbl2");
-    QVERIFY(window().simulator().model().stationB.Wbl);
+    shown_.window().activateWindow();
+    shown_.click("bwbl2");
+    QVERIFY(shown_.window().simulator().model().stationB.Wbl);
     QVERIFY(about.isVisible());
 
     QTest::mouseClick(about.okButton(), Qt::LeftButton);
@@ -229,20 +218,20 @@ void WindowMenusTest::closingTheMainWindowEndsTheProgram() {
         timer->setSingleShot(true);
     }
     connect(&openAndCloseOthers, &QTimer::timeout, this, [&] {
-        window().Pulpity1Click();
-        window().Oprogramie1Click();
+        shown_.window().Pulpity1Click();
+        shown_.window().Oprogramie1Click();
         // Closing the others does not end the program...
-        program_->form2().close();
-        program_->aboutBox().close();
+        shown_.program().form2().close();
+        shown_.program().aboutBox().close();
         closeMain.start(50);
     });
     connect(&closeMain, &QTimer::timeout, this, [&] {
         aliveAfterSecondariesClosed = true;
         // ...closing the main window does, even while both others are open.
-        window().Pulpity1Click();
-        window().Oprogramie1Click();
-        secondariesOpenAtTheEnd = program_->form2().isVisible() && program_->aboutBox().isVisible();
-        window().close();
+        shown_.window().Pulpity1Click();
+        shown_.window().Oprogramie1Click();
+        secondariesOpenAtTheEnd = shown_.program().form2().isVisible() && shown_.program().aboutBox().isVisible();
+        shown_.window().close();
     });
     connect(&watchdog, &QTimer::timeout, qApp, [] { QCoreApplication::exit(1); });
     openAndCloseOthers.start(0);
@@ -250,7 +239,7 @@ void WindowMenusTest::closingTheMainWindowEndsTheProgram() {
     QCOMPARE(QApplication::exec(), 0);
     QVERIFY(aliveAfterSecondariesClosed);
     QVERIFY(secondariesOpenAtTheEnd);
-    QVERIFY(!window().isVisible());
+    QVERIFY(!shown_.window().isVisible());
 }
 
 QTEST_MAIN(WindowMenusTest)
