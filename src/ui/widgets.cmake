@@ -1,4 +1,5 @@
-# Widget sources: the lamp, the hover label, the desk fonts, the help window and the About box.
+# Widget sources: the lamp, the hover label, the desk fonts, the help window and the About box, and how
+# the last two are shown.
 target_sources(torvane_ui PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/taled.h
   ${CMAKE_CURRENT_LIST_DIR}/taled.cpp
@@ -8,6 +9,8 @@ target_sources(torvane_ui PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/fonts.cpp
   ${CMAKE_CURRENT_LIST_DIR}/fonts_strike.h
   ${CMAKE_CURRENT_LIST_DIR}/fonts_strike.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/non_modal_window.h
+  ${CMAKE_CURRENT_LIST_DIR}/non_modal_window.cpp
   ${CMAKE_CURRENT_LIST_DIR}/upom/help_text.h
   ${CMAKE_CURRENT_LIST_DIR}/upom/help_text.cpp
   ${CMAKE_CURRENT_LIST_DIR}/upom/tform2.h

@@ -8,6 +8,7 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
 
 #include "ui/about/taboutbox.h"
 #include "ui/fonts.h"
@@ -53,6 +54,24 @@ struct MainWindowStandIn : QWidget {
         resize(485, 431);
     }
 };
+
+// A secondary window opens first in the middle of the screen, the room it takes being `footprint`;
+// moved and closed by the user, it opens again where it was left.
+template <typename Window>
+void opensCentredThenWhereLeft(Window& window, QSize footprint)
+{
+    window.showNonModal();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const QPoint offCentre =
+        QRect(window.pos(), footprint).center() - QGuiApplication::primaryScreen()->availableGeometry().center();
+    QVERIFY2(offCentre.manhattanLength() <= 1, qPrintable(QStringLiteral("%1,%2").arg(offCentre.x()).arg(offCentre.y())));
+    const QPoint left = window.pos() + QPoint(40, 30);
+    window.move(left);
+    QVERIFY(window.close());
+    window.showNonModal();
+    QVERIFY(window.isVisible());
+    QCOMPARE(window.pos(), left);
+}
 
 void showAndActivate(QWidget& window)
 {
@@ -193,6 +212,14 @@ private slots:
         QVERIFY(help.isVisible());
         QCOMPARE(help.pos(), placed);
         QCOMPARE(QApplication::topLevelWidgets().count(&help), 1);
+    }
+
+    void secondaryWindowsOpenCentredThenWhereLeft()
+    {
+        TForm2 help;
+        opensCentredThenWhereLeft(help, TForm2::kOuterSize);
+        TAboutBox about;
+        opensCentredThenWhereLeft(about, TAboutBox::kClientSize);
     }
 
     void closingHidesWithoutDestroying()

@@ -5,9 +5,9 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
-#include <QScreen>
 
 #include "ui/fonts.h"
+#include "ui/non_modal_window.h"
 
 namespace {
 
@@ -97,20 +97,7 @@ TAboutBox::TAboutBox(QWidget* parent)
     connect(okButton_, &QPushButton::clicked, this, &TAboutBox::OKButtonClick);
 }
 
-void TAboutBox::showNonModal()
-{
-    if (!placed_) {
-        placed_ = true;
-        if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-            QRect client(QPoint(0, 0), kClientSize);
-            client.moveCenter(screen->availableGeometry().center());
-            move(client.topLeft());
-        }
-    }
-    show();
-    raise();
-    activateWindow();
-}
+void TAboutBox::showNonModal() { showNonModalWindow(*this, kClientSize, placed_); }
 
 void TAboutBox::OKButtonClick() { close(); }
 

@@ -2,11 +2,11 @@
 
 #include <QGuiApplication>
 #include <QPlainTextEdit>
-#include <QScreen>
 #include <QVBoxLayout>
 #include <QWindow>
 
 #include "ui/fonts.h"
+#include "ui/non_modal_window.h"
 #include "ui/upom/help_text.h"
 
 TForm2::TForm2(QWidget* parent)
@@ -41,20 +41,7 @@ TForm2::TForm2(QWidget* parent)
     connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, &TForm2::focusWindowChanged);
 }
 
-void TForm2::showNonModal()
-{
-    if (!placed_) {
-        placed_ = true;
-        if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-            QRect outer(QPoint(0, 0), kOuterSize);
-            outer.moveCenter(screen->availableGeometry().center());
-            move(outer.topLeft());
-        }
-    }
-    show();
-    raise();
-    activateWindow();
-}
+void TForm2::showNonModal() { showNonModalWindow(*this, kOuterSize, placed_); }
 
 void TForm2::FormDeactivate() { close(); }
 

@@ -1,0 +1,20 @@
+#include "ui/non_modal_window.h"
+
+#include <QGuiApplication>
+#include <QRect>
+#include <QScreen>
+
+void showNonModalWindow(QWidget& window, QSize footprint, bool& placed)
+{
+    if (!placed) {
+        placed = true;
+        if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+            QRect area(QPoint(0, 0), footprint);
+            area.moveCenter(screen->availableGeometry().center());
+            window.move(area.topLeft());
+        }
+    }
+    window.show();
+    window.raise();
+    window.activateWindow();
+}
