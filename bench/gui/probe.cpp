@@ -126,13 +126,20 @@ int firstFrame(const ProbeSubject& subject)
     return 1;
 }
 
-int idle(const ProbeSubject& subject, double seconds)
+// Shows the subject's windows and waits until its window is on screen.
+bool shownAndExposed(const ProbeSubject& subject)
 {
     subject.show();
-    if (!QTest::qWaitForWindowExposed(subject.window)) {
-        std::fprintf(stderr, "probe: the window was never exposed\n");
+    if (QTest::qWaitForWindowExposed(subject.window))
+        return true;
+    std::fprintf(stderr, "probe: the window was never exposed\n");
+    return false;
+}
+
+int idle(const ProbeSubject& subject, double seconds)
+{
+    if (!shownAndExposed(subject))
         return 1;
-    }
     settle(1500);  // start-up work that trails the first frame (fonts, style caches) is not idling
     subject.startBlinking();
     settle(1500);  // every lamp face has been drawn once
@@ -155,11 +162,8 @@ int idle(const ProbeSubject& subject, double seconds)
 
 int clicks(const ProbeSubject& subject, int count)
 {
-    subject.show();
-    if (!QTest::qWaitForWindowExposed(subject.window)) {
-        std::fprintf(stderr, "probe: the window was never exposed\n");
+    if (!shownAndExposed(subject))
         return 1;
-    }
     settle(500);
 
     RepaintWatch watch;
