@@ -1,0 +1,17 @@
+#include "teaching/desk_session.h"
+
+namespace torvane {
+
+const ActionRecord& DeskSession::perform(UserAction action) {
+    ActionRecord record;
+    record.action = action;
+    record.before = sim_.model();
+    record.panelBefore = sim_.panel();
+    torvane::perform(sim_, action);
+    record.after = sim_.model();
+    record.panelAfter = sim_.panel();
+    history_.add(record);
+    return history_.back();
+}
+
+}  // namespace torvane
