@@ -11,6 +11,7 @@ add_executable(core_tests
   circuits_test.cpp
   trace_support.cpp
   trace_test.cpp
+  core_fault_arming_test.cpp
 )
 target_link_libraries(core_tests PRIVATE torvane_core torvane_desk_script GTest::gtest_main)
 gtest_discover_tests(core_tests DISCOVERY_MODE PRE_TEST)
