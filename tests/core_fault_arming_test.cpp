@@ -84,10 +84,10 @@ TEST(FaultArmingTest, AGuardEndedPressThenANewChoiceThenAnotherKey) {
         SCOPED_TRACE(std::string(c.before) + " | " + c.press);
         Simulator sim = started();
         run(sim, c.before);
-        sim.setTracing(true);
-        sim.clearTrace();
+        ActionTrace trace;
+        sim.recordInto(&trace);
         run(sim, c.press);
-        EXPECT_EQ(armingLines(sim.trace()), c.armAndBroken);
+        EXPECT_EQ(armingLines(trace), c.armAndBroken);
         EXPECT_EQ(sim.model().stationA, relays(c.a));
         EXPECT_EQ(sim.model().stationB, relays(c.b));
         EXPECT_EQ(sim.model().activeFault, faultAtRow(c.active));

@@ -40,7 +40,7 @@ TEST(DeskSessionTest, EachRecordCarriesTheTraceOfItsOwnAction) {
     ASSERT_EQ(session.history().size(), 2u);
     EXPECT_EQ(session.history()[0].trace.size(), 5u);  // arm, Wbl, Nc, Ic, hint
     EXPECT_EQ(session.history()[1].trace[1].circuit(), CircuitId::Poz);
-    EXPECT_TRUE(session.simulator().tracing());
+    EXPECT_EQ(session.simulator().recordingInto(), nullptr);  // only while an action runs
 }
 
 struct EntryCase {
@@ -217,7 +217,7 @@ TEST(NarrationTest, HiddenFaultIsNeverNamed) {
         }
         // Every broken evaluation reads "obwód przerwany", never its relay.
         for (const TraceStep& step : record.trace) {
-            if (step.kind == StepKind::Evaluation && step.fault != FaultKind::NoFault) {
+            if (step.kind == StepKind::Evaluation && step.fault() != FaultKind::NoFault) {
                 ++broken;
                 const std::string name = std::string(relayFieldName(step.relay())) + " " +
                                          (step.storedAt == Station::A ? "A" : "B") + " ";

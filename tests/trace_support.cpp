@@ -12,18 +12,18 @@ std::string row(FaultKind f) { return std::to_string(faultRow(f)); }
 
 std::string line(const TraceStep& s) {
     switch (s.kind) {
-        case StepKind::FaultArmed: return "arm " + row(s.faultBefore) + "->" + row(s.fault);
-        case StepKind::FaultTakenOut: return "fault out " + row(s.faultBefore);
-        case StepKind::FaultChosen: return "choose " + row(s.faultBefore) + "->" + row(s.fault);
-        case StepKind::FaultsCleared: return "cleared " + row(s.faultBefore);
-        case StepKind::BasicState: return "basic " + row(s.faultBefore);
+        case StepKind::FaultArmed: return "arm " + row(s.faultBefore()) + "->" + row(s.fault());
+        case StepKind::FaultTakenOut: return "fault out " + row(s.faultBefore());
+        case StepKind::FaultChosen: return "choose " + row(s.faultBefore()) + "->" + row(s.fault());
+        case StepKind::FaultsCleared: return "cleared " + row(s.faultBefore());
+        case StepKind::BasicState: return "basic " + row(s.faultBefore());
         case StepKind::Outline:
             return "outline " + std::string(indicatorNames[s.item]) + (s.after ? " on" : " off");
         case StepKind::Evaluation: {
             std::string out = std::string(circuitName(s.circuit())) + "@" + stationName(s.station) + ": " +
                               stationName(s.storedAt) + "." + std::string(relayFieldName(s.relay())) + " " +
                               change(s) + " via " + (s.path < 0 ? std::string("-") : std::to_string(s.path));
-            if (s.fault != FaultKind::NoFault) {
+            if (s.fault() != FaultKind::NoFault) {
                 out += " broken";
             }
             return out;

@@ -25,11 +25,12 @@ struct TraceCase {
 void expectTraces(const std::vector<TraceCase>& cases, std::string_view before = "") {
     Simulator sim = started();
     run(sim, before);
-    sim.setTracing(true);
+    ActionTrace trace;
+    sim.recordInto(&trace);
     for (const TraceCase& c : cases) {
-        sim.clearTrace();
+        trace.clear();
         run(sim, c.press);
-        EXPECT_EQ(traceLines(sim.trace()), c.steps) << "press " << c.press;
+        EXPECT_EQ(traceLines(trace), c.steps) << "press " << c.press;
     }
 }
 
@@ -145,16 +146,16 @@ TEST(TraceTest, FaultRowChangesAndResets) {
 TEST(TraceTest, TracingChangesNothingAndNeverOverflows) {
     Simulator plain = started();
     Simulator traced = started();
-    traced.setTracing(true);
+    ActionTrace trace;
+    traced.recordInto(&trace);
     std::mt19937 rng(5);
     for (int i = 0; i < 20000; ++i) {
         const auto action = static_cast<UserAction>(rng() % userActionCount);
-        traced.clearTrace();
+        trace.clear();
         perform(plain, action);
         perform(traced, action);
         ASSERT_EQ(stateOf(plain), stateOf(traced)) << "after " << stepName(action) << " at " << i;
-        ASSERT_EQ(traced.trace().overflow, 0) << stepName(action);
-        EXPECT_TRUE(plain.trace().empty());
+        ASSERT_EQ(trace.overflow, 0) << stepName(action);
     }
 }
 

@@ -93,7 +93,7 @@ std::string relayOutcome(const TraceStep& step) {
 // An evaluation under its own circuit's fault, the fault named.
 std::string brokenEvaluation(const TraceStep& step) {
     const std::string name = relayName(step.relay(), step.storedAt);
-    const std::string fault = "usterka " + faultName(step.fault);
+    const std::string fault = "usterka " + faultName(step.fault());
     switch (circuit_data::all[step.item].faultEffect) {
         case FaultEffect::OpenCircuit:
             return name + (step.changed() ? " odpadnięty" : step.after ? " wzbudzony" : " nie wzbudzony") +
@@ -119,7 +119,7 @@ std::string foreignCircuit(const TraceStep& step) {
 }
 
 std::string evaluationStep(const TraceStep& step, NarrationOptions options) {
-    if (step.fault != FaultKind::NoFault) {
+    if (step.fault() != FaultKind::NoFault) {
         return options.hideFault ? std::string(brokenText) : brokenEvaluation(step);
     }
     std::string out = relayOutcome(step);
@@ -137,7 +137,7 @@ std::string evaluationStep(const TraceStep& step, NarrationOptions options) {
 }
 
 std::string evaluationEntry(const TraceStep& step, NarrationOptions options) {
-    if (step.fault != FaultKind::NoFault) {
+    if (step.fault() != FaultKind::NoFault) {
         return options.hideFault ? std::string(brokenText) : brokenEvaluation(step);
     }
     if (!step.changed()) {
@@ -253,45 +253,45 @@ std::string guardEntry(const TraceStep& step) {
 }
 
 std::string faultArmed(const TraceStep& step, bool entry) {
-    if (step.fault != step.faultBefore) {
-        if (step.fault == FaultKind::NoFault) {
-            return "usterka " + faultName(step.faultBefore) + " przestaje działać";
+    if (step.fault() != step.faultBefore()) {
+        if (step.fault() == FaultKind::NoFault) {
+            return "usterka " + faultName(step.faultBefore()) + " przestaje działać";
         }
-        return "działa usterka " + faultName(step.fault);
+        return "działa usterka " + faultName(step.fault());
     }
     if (entry) {
         return "";
     }
-    return step.fault == FaultKind::NoFault ? "żadna usterka nie działa" : "nadal działa usterka " + faultName(step.fault);
+    return step.fault() == FaultKind::NoFault ? "żadna usterka nie działa" : "nadal działa usterka " + faultName(step.fault());
 }
 
 std::string faultChosen(const TraceStep& step, NarrationOptions options, bool entry) {
     if (options.hideFault) {
-        if (step.fault == step.faultBefore) {
+        if (step.fault() == step.faultBefore()) {
             return entry ? "" : "wybór usterki bez zmian";
         }
         return "wybór usterki zmieniony";
     }
-    if (entry && step.fault == step.faultBefore) {
+    if (entry && step.fault() == step.faultBefore()) {
         return "";
     }
-    return "wybrano „" + faultName(step.fault) + "”";
+    return "wybrano „" + faultName(step.fault()) + "”";
 }
 
 std::string faultsCleared(const TraceStep& step, NarrationOptions options) {
     if (options.hideFault) {
         return "usterki skasowane";
     }
-    if (step.faultBefore == FaultKind::NoFault) {
+    if (step.faultBefore() == FaultKind::NoFault) {
         return "usterki skasowane (żadna nie działała)";
     }
-    return "usterka " + faultName(step.faultBefore) + " usunięta";
+    return "usterka " + faultName(step.faultBefore()) + " usunięta";
 }
 
 std::string outlineStep(const TraceStep& step) {
     const IndicatorSource source = indicatorSource(step.indicator());
     const std::string name = relayName(source.relay, source.station);
-    return step.after ? "wskaźnik " + name + " obwiedziony na czerwono (usterka " + faultName(step.fault) + ")"
+    return step.after ? "wskaźnik " + name + " obwiedziony na czerwono (usterka " + faultName(step.fault()) + ")"
                       : "czerwona obwódka wskaźnika " + name + " zdjęta";
 }
 
@@ -301,10 +301,10 @@ std::string stepText(const TraceStep& step, NarrationOptions options, bool entry
     switch (step.kind) {
         case StepKind::FaultArmed: return hide ? "" : faultArmed(step, entry);
         case StepKind::FaultTakenOut:
-            if (hide || step.faultBefore == FaultKind::NoFault) {
+            if (hide || step.faultBefore() == FaultKind::NoFault) {
                 return "";
             }
-            return "usterka " + faultName(step.faultBefore) + " przestaje działać do końca tej sekwencji";
+            return "usterka " + faultName(step.faultBefore()) + " przestaje działać do końca tej sekwencji";
         case StepKind::FaultChosen: return faultChosen(step, options, entry);
         case StepKind::FaultsCleared: return faultsCleared(step, options);
         case StepKind::BasicState:
