@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <memory>
 
 #include <QMainWindow>
 
@@ -17,6 +18,9 @@ class IndicatorBox;
 class TAboutBox;
 class TALed;
 class TForm2;
+class ActionLogWindow;
+class ChangeMarks;
+class RelayChartWindow;
 
 // The main window: the track diagram, both desks, the relay indicator panels, "Kasuj usterki" and the
 // fault selector. It owns the desk session; every click performs its element's action through the
@@ -45,6 +49,15 @@ public:
     // Brings every widget in line with the panel data.
     void draw();
 
+    // Teaching aids (menu "NAUKA"), each window created the first time it is opened.
+    void showActionLog();
+    void showRelayChart();
+    void setChangeMarks(bool on);
+    [[nodiscard]] bool changeMarksOn() const { return changeMarksOn_; }
+    // The windows once opened, else null.
+    [[nodiscard]] ActionLogWindow* actionLogWindow() const { return actionLog_.get(); }
+    [[nodiscard]] RelayChartWindow* relayChartWindow() const { return relayChart_.get(); }
+
 signals:
     // The main window has been closed: the program ends.
     void closed();
@@ -63,6 +76,8 @@ private:
     // The menu "NAUKA" and its items (tform1_teaching.cpp).
     void buildTeachingMenu();
     void wireHandlers();
+    // Marks the indicators the last action changed, or none with the marks off.
+    void drawChangeMarks();
 
     torvane::DeskSession session_;
 
@@ -78,4 +93,9 @@ private:
     TForm2* helpWindow_ = nullptr;
     TAboutBox* aboutBox_ = nullptr;
     bool centred_ = false;
+
+    std::unique_ptr<ActionLogWindow> actionLog_;
+    std::unique_ptr<RelayChartWindow> relayChart_;
+    std::array<ChangeMarks*, 2> changeMarks_{};  // over station A's and B's indicator panels
+    bool changeMarksOn_ = false;
 };
