@@ -80,7 +80,7 @@ RelayChart buildRelayChart(const History& history) {
                 extend(chart.bars[row], column);
             }
         }
-        const auto fault = static_cast<FaultKind>(record.after.activeFault);
+        const FaultKind fault = record.after.activeFault;
         if (fault != FaultKind::NoFault) {
             if (!chart.faultSpans.empty() && chart.faultSpans.back().fault == fault &&
                 chart.faultSpans.back().columns.last + 1 == column) {
