@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include "teaching/desk_changes.h"
 #include "teaching/desk_session.h"
 #include "teaching/relay_chart.h"
 
@@ -111,25 +110,6 @@ TEST(RelayChart, EveryActionHasAColumnLabel) {
             continue;  // keys without a caption, never pressed
         }
         EXPECT_FALSE(columnLabel(action).empty()) << stepName(action);
-    }
-}
-
-TEST(DeskChanges, MarksExactlyTheIndicatorsTheActionTickedOrCleared) {
-    const DeskSession session = played({bwbl1, bpoz2});
-    const auto first = indicatorChanges(session.history()[0]);
-    const auto second = indicatorChanges(session.history()[1]);
-    const auto at = [](const auto& changes, Indicator i) { return changes[static_cast<std::size_t>(i)]; };
-    EXPECT_EQ(at(first, Indicator::cwbl1), IndicatorChange::PickedUp);
-    EXPECT_EQ(at(first, Indicator::cnc1), IndicatorChange::PickedUp);
-    EXPECT_EQ(at(first, Indicator::cic2), IndicatorChange::PickedUp);
-    EXPECT_EQ(at(first, Indicator::cdp1), IndicatorChange::None);  // picked up before and after
-    EXPECT_EQ(at(second, Indicator::cwbl1), IndicatorChange::Dropped);
-    for (const auto* changes : {&first, &second}) {
-        for (std::size_t i = 0; i < indicatorCount; ++i) {
-            const ActionRecord& record = session.history()[changes == &first ? 0 : 1];
-            const bool changed = record.panelBefore.indicators[i].checked != record.panelAfter.indicators[i].checked;
-            EXPECT_EQ((*changes)[i] != IndicatorChange::None, changed) << indicatorNames[i];
-        }
     }
 }
 

@@ -69,7 +69,7 @@ struct TraceStep {
 // that conducted, each direct assignment, and a guard that ended it early. Fixed capacity: recording
 // never allocates; steps beyond it are counted, not kept.
 struct ActionTrace {
-    static constexpr std::size_t capacity = 96;
+    static constexpr std::size_t capacity = 64;  // the longest action (an oWbl key with its return) takes about 30
 
     std::uint16_t stepCount = 0;
     std::uint16_t overflow = 0;

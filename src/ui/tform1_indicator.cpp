@@ -23,7 +23,7 @@ void IndicatorBox::setGround(const QColor& colour) {
     describe();
 }
 
-void IndicatorBox::setChange(int change) {
+void IndicatorBox::setChange(const QString& change) {
     if (change_ != change) {
         change_ = change;
         describe();
@@ -38,10 +38,8 @@ void IndicatorBox::describe() {
     if (marked) {
         parts << QStringLiteral("przerwa w obwodzie");
     }
-    if (change_ > 0) {
-        parts << QStringLiteral("wzbudzony w ostatnim działaniu");
-    } else if (change_ < 0) {
-        parts << QStringLiteral("odpadnięty w ostatnim działaniu");
+    if (!change_.isEmpty()) {
+        parts << change_;
     }
     const QString description = parts.join(QStringLiteral("; "));
     if (accessibleDescription() != description) {

@@ -18,9 +18,9 @@ public:
     void setTicked(bool ticked);
     bool ticked() const { return checkState() == Qt::Checked; }
 
-    // What the last action did to the relay, for the change marks: +1 picked up, -1 dropped, 0 neither
-    // or the marks are off. Told to assistive tools beside the broken circuit.
-    void setChange(int change);
+    // What the last action did to the relay, for the change marks ("wzbudził się", "odpadł"; empty for
+    // neither or with the marks off). Told to assistive tools after the broken circuit.
+    void setChange(const QString& change);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -28,5 +28,5 @@ protected:
 private:
     void describe();
 
-    int change_ = 0;
+    QString change_;
 };

@@ -4,7 +4,7 @@
 #include <QMenu>
 #include <QMenuBar>
 
-#include "teaching/desk_changes.h"
+#include "teaching/change_marks.h"
 #include "ui/teaching/action_log_window.h"
 #include "ui/teaching/change_marks.h"
 #include "ui/teaching/relay_chart_window.h"
@@ -72,16 +72,17 @@ void TForm1::setChangeMarks(bool on) {
 }
 
 void TForm1::drawChangeMarks() {
-    std::array<IndicatorChange, indicatorCount> changes{};
+    IndicatorChanges changes{};
     if (changeMarksOn_ && !session_.history().empty()) {
-        changes = indicatorChanges(session_.history().back());
+        changes = relayChanges(session_.history().back());
     }
     std::array<std::vector<ChangeMarks::Mark>, 2> marks;
     for (std::size_t i = 0; i < indicatorCount; ++i) {
         IndicatorBox* box = indicators_[i];
-        const IndicatorChange change = changes[i];
-        box->setChange(change == IndicatorChange::PickedUp ? 1 : change == IndicatorChange::Dropped ? -1 : 0);
-        if (change != IndicatorChange::None) {
+        const RelayChange change = changes[i];
+        const std::string_view said = changeText(change);
+        box->setChange(QString::fromUtf8(said.data(), static_cast<qsizetype>(said.size())));
+        if (change != RelayChange::Unchanged) {
             marks[i < indicatorCount / 2 ? 0 : 1].push_back({box->geometry(), change});
         }
     }

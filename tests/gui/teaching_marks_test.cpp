@@ -14,12 +14,19 @@
 
 #include "panel/colours.h"
 #include "shown_program.h"
-#include "teaching/desk_changes.h"
+#include "teaching/change_marks.h"
 #include "ui/teaching/change_marks.h"
 #include "ui/tform1.h"
 #include "ui/tform1_indicator.h"
 
 using namespace torvane;
+
+namespace {
+QString said(RelayChange change) {
+    const std::string_view text = changeText(change);
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+}  // namespace
 
 class TeachingMarksTest : public QObject {
     Q_OBJECT
@@ -54,7 +61,7 @@ private:
     }
     // Every pixel where the two pictures differ lies within a mark of a changed indicator.
     void expectDifferencesOnlyInMarks(const QImage& with, const QImage& without,
-                                      const std::array<IndicatorChange, indicatorCount>& changes) {
+                                      const std::array<RelayChange, indicatorCount>& changes) {
         QCOMPARE(with.size(), without.size());
         const qreal ratio = with.devicePixelRatio();
         for (int y = 0; y < with.height(); ++y) {
@@ -65,7 +72,7 @@ private:
                 const QPoint logical(qFloor(x / ratio), qFloor(y / ratio));
                 bool inMark = false;
                 for (std::size_t i = 0; i < indicatorCount && !inMark; ++i) {
-                    inMark = changes[i] != IndicatorChange::None && markOnDesk(i).adjusted(-1, -1, 1, 1).contains(logical);
+                    inMark = changes[i] != RelayChange::Unchanged && markOnDesk(i).adjusted(-1, -1, 1, 1).contains(logical);
                 }
                 QVERIFY2(inMark, qPrintable(QStringLiteral("a changed pixel outside every mark at %1,%2")
                                                 .arg(logical.x()).arg(logical.y())));
@@ -89,7 +96,8 @@ void TeachingMarksTest::offAtStartUpAndOffLooksAsWithout() {
     // Off, later actions leave no mark and no description either.
     shown_.click("bpoz2");
     for (std::size_t i = 0; i < indicatorCount; ++i) {
-        QVERIFY(!indicator(i)->accessibleDescription().contains(QStringLiteral("ostatnim działaniu")));
+        QVERIFY(!indicator(i)->accessibleDescription().contains(said(RelayChange::PickedUp)));
+        QVERIFY(!indicator(i)->accessibleDescription().contains(said(RelayChange::Dropped)));
     }
 }
 
@@ -102,7 +110,7 @@ void TeachingMarksTest::markBesideEachChangedIndicatorOnly() {
         if (key != std::string_view("bwbl1")) {
             shown_.click(key);
         }
-        const auto changes = indicatorChanges(shown_.window().session().history().back());
+        const auto changes = relayChanges(shown_.window().session().history().back());
         const QImage with = desk();
         // Take the same desk with the marks off, then switch them back on.
         switchMarks();
@@ -118,20 +126,20 @@ void TeachingMarksTest::markBesideEachChangedIndicatorOnly() {
             const QPoint middle = markOnDesk(i).center();
             const QPoint device = (QPointF(middle) * with.devicePixelRatio()).toPoint();
             const bool drawn = with.pixel(device) != plain.pixel(device);
-            QCOMPARE(drawn, changes[i] != IndicatorChange::None);
+            QCOMPARE(drawn, changes[i] != RelayChange::Unchanged);
             const QString description = indicator(i)->accessibleDescription();
             switch (changes[i]) {
-                case IndicatorChange::PickedUp:
-                    QVERIFY2(description.contains(QStringLiteral("wzbudzony w ostatnim działaniu")), key);
+                case RelayChange::PickedUp:
+                case RelayChange::Dropped:
+                    QVERIFY2(description.endsWith(said(changes[i])), key);
                     break;
-                case IndicatorChange::Dropped:
-                    QVERIFY2(description.contains(QStringLiteral("odpadnięty w ostatnim działaniu")), key);
-                    break;
-                case IndicatorChange::None:
-                    QVERIFY2(!description.contains(QStringLiteral("ostatnim działaniu")), key);
+                case RelayChange::Unchanged:
+                    QVERIFY2(!description.contains(said(RelayChange::PickedUp)) &&
+                                 !description.contains(said(RelayChange::Dropped)),
+                             key);
                     break;
             }
-            anyChange = anyChange || changes[i] != IndicatorChange::None;
+            anyChange = anyChange || changes[i] != RelayChange::Unchanged;
         }
         QVERIFY2(anyChange, key);
     }
@@ -168,8 +176,8 @@ void TeachingMarksTest::faultOutlineStaysInViewUnderAMark() {
         }
     }
     QVERIFY(!outlined.empty());
-    const auto changes = indicatorChanges(shown_.window().session().history().back());
-    QVERIFY(std::ranges::any_of(changes, [](IndicatorChange c) { return c != IndicatorChange::None; }));
+    const auto changes = relayChanges(shown_.window().session().history().back());
+    QVERIFY(std::ranges::any_of(changes, [](RelayChange c) { return c != RelayChange::Unchanged; }));
 
     // Each outlined box, its red frame included, is drawn exactly as with the marks off.
     const QImage with = this->desk();

@@ -86,6 +86,16 @@ int ActionLogModel::rowCount(const QModelIndex& parent) const {
     return static_cast<int>(stepTexts(history_[static_cast<std::size_t>(parent.row())]).size());
 }
 
+bool ActionLogModel::hasChildren(const QModelIndex& parent) const {
+    if (!parent.isValid()) {
+        return shown_ > 0;
+    }
+    if (parent.internalId() != entryId || parent.column() != 0) {
+        return false;
+    }
+    return history_[static_cast<std::size_t>(parent.row())].trace.size() > 0;
+}
+
 int ActionLogModel::columnCount(const QModelIndex& /*parent*/) const { return 1; }
 
 QVariant ActionLogModel::data(const QModelIndex& index, int role) const {

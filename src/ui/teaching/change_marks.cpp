@@ -35,12 +35,12 @@ void ChangeMarks::paintEvent(QPaintEvent*) {
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(Qt::NoPen);
     for (const Mark& mark : marks_) {
-        if (mark.change == torvane::IndicatorChange::None) {
+        if (mark.change == torvane::RelayChange::Unchanged) {
             continue;
         }
         const QRectF r = markRect(mark.box);
         QPainterPath triangle;
-        if (mark.change == torvane::IndicatorChange::PickedUp) {
+        if (mark.change == torvane::RelayChange::PickedUp) {
             triangle.moveTo(r.left(), r.bottom());
             triangle.lineTo(r.right(), r.bottom());
             triangle.lineTo(r.center().x(), r.top());

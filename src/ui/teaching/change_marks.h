@@ -5,7 +5,7 @@
 
 #include <QWidget>
 
-#include "teaching/desk_changes.h"
+#include "teaching/change_marks.h"
 
 class IndicatorBox;
 
@@ -19,7 +19,7 @@ class ChangeMarks : public QWidget {
 public:
     struct Mark {
         QRect box;  // the indicator's place in the panel
-        torvane::IndicatorChange change = torvane::IndicatorChange::None;
+        torvane::RelayChange change = torvane::RelayChange::Unchanged;
     };
 
     explicit ChangeMarks(QWidget* panel);
