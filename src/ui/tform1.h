@@ -1,10 +1,13 @@
 #pragma once
 
 #include <array>
+#include <memory>
 
 #include <QMainWindow>
 
 #include "actions/simulator.h"
+#include "actions/user_action.h"
+#include "teaching/desk_session.h"
 
 class QAbstractButton;
 class QAction;
@@ -15,10 +18,13 @@ class IndicatorBox;
 class TAboutBox;
 class TALed;
 class TForm2;
+class ActionLogWindow;
+class ChangeMarks;
+class RelayChartWindow;
 
 // The main window: the track diagram, both desks, the relay indicator panels, "Kasuj usterki" and the
-// fault selector. It owns the simulator; every click runs the simulator's handler for its element and
-// then redraws the widgets from the panel data.
+// fault selector. It owns the desk session; every click performs its element's action through the
+// session (which keeps the record the teaching aids show) and then redraws the widgets from the panel data.
 class TForm1 : public QMainWindow {
     Q_OBJECT
 
@@ -26,7 +32,11 @@ public:
     explicit TForm1(QWidget* parent = nullptr);
     ~TForm1() override;
 
-    [[nodiscard]] const torvane::Simulator& simulator() const { return sim_; }
+    [[nodiscard]] const torvane::Simulator& simulator() const { return session_.simulator(); }
+    [[nodiscard]] const torvane::DeskSession& session() const { return session_; }
+
+    // Performs one user action, draws what it changed, then tells the live windows.
+    void perform(torvane::UserAction action);
 
     // The windows that "POMOC" and "O PROGRAMIE" show; created after this one at start-up.
     void setSecondaryWindows(TForm2* helpWindow, TAboutBox* aboutBox);
@@ -39,9 +49,20 @@ public:
     // Brings every widget in line with the panel data.
     void draw();
 
+    // Teaching aids (menu "NAUKA"), each window created the first time it is opened.
+    void showActionLog();
+    void showRelayChart();
+    void setChangeMarks(bool on);
+    [[nodiscard]] bool changeMarksOn() const { return changeMarksOn_; }
+    // The windows once opened, else null.
+    [[nodiscard]] ActionLogWindow* actionLogWindow() const { return actionLog_.get(); }
+    [[nodiscard]] RelayChartWindow* relayChartWindow() const { return relayChart_.get(); }
+
 signals:
     // The main window has been closed: the program ends.
     void closed();
+    // A user action has been performed and the desk drawn; every live teaching window follows it.
+    void actionPerformed();
 
 protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
@@ -52,12 +73,13 @@ protected:
 private:
     void buildDesk();
     void buildMenus();
+    // The menu "NAUKA" and its items (tform1_teaching.cpp).
+    void buildTeachingMenu();
     void wireHandlers();
-    // Runs one handler of the simulator, then shows what it changed.
-    template <typename Handler>
-    void run(Handler handler);
+    // Marks the indicators the last action changed, or none with the marks off.
+    void drawChangeMarks();
 
-    torvane::Simulator sim_;
+    torvane::DeskSession session_;
 
     std::array<IndicatorBox*, torvane::indicatorCount> indicators_{};
     std::array<TALed*, torvane::lampCount> lamps_{};
@@ -66,8 +88,14 @@ private:
     QLabel* trainArrow_ = nullptr;
     QButtonGroup* faultRows_ = nullptr;
     QMenu* popupMenu_ = nullptr;
+    QMenu* teachingMenu_ = nullptr;  // "NAUKA"
 
     TForm2* helpWindow_ = nullptr;
     TAboutBox* aboutBox_ = nullptr;
     bool centred_ = false;
+
+    std::unique_ptr<ActionLogWindow> actionLog_;
+    std::unique_ptr<RelayChartWindow> relayChart_;
+    std::array<ChangeMarks*, 2> changeMarks_{};  // over station A's and B's indicator panels
+    bool changeMarksOn_ = false;
 };
