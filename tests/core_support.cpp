@@ -109,6 +109,7 @@ void visitFields(const DeskState& s, F&& f) {
     for (std::size_t i = 0; i < indicatorCount; ++i) {
         f(indicatorNames[i], ".tick", Kind::Flag, s.panel.indicators[i].checked);
         f(indicatorNames[i], ".colour", Kind::Colour, s.panel.indicators[i].color);
+        f(indicatorNames[i], ".marked", Kind::Flag, s.panel.indicators[i].marked);
     }
     for (std::size_t i = 0; i < lampCount; ++i) {
         const LampState& l = s.panel.lamps[i];
@@ -337,7 +338,7 @@ DeskState startupState() {
     s.model.stationB.Dp = true;
     ticksFollow(s);
     for (IndicatorState& i : s.panel.indicators) {
-        i.color = normalColour;
+        i.outline(false);
     }
     // The lamps as the window's design sets them: Value, Blink, TrueColor, FalseColor, Interval.
     const LampState deskWhite{false, true, white, silver, 500};
@@ -405,10 +406,10 @@ Expect& Expect::active(std::int32_t active) {
 
 Expect& Expect::outlined(std::string_view names) {
     for (IndicatorState& i : s_.panel.indicators) {
-        i.color = normalColour;
+        i.outline(false);
     }
     for (Indicator i : indicators(names)) {
-        s_.panel.indicator(i).color = faultColour;
+        s_.panel.indicator(i).outline(true);
     }
     return *this;
 }
@@ -447,7 +448,7 @@ DeskState kasujFrom(const DeskState& before) {
     s.model.selectedFault = 0;
     s.panel.rgRow = 0;
     for (IndicatorState& i : s.panel.indicators) {
-        i.color = normalColour;
+        i.outline(false);
     }
     s.panel.hint(HintKey::Button2) = "";
     s.panel.hint(HintKey::Button5) = "";

@@ -29,3 +29,7 @@ foreach(scenario IN LISTS scenario_files)
                    -P ${CMAKE_CURRENT_SOURCE_DIR}/scenarios/check_scenario.cmake)
   set_tests_properties(scenario.${name} PROPERTIES ENVIRONMENT QT_QPA_PLATFORM=offscreen LABELS "gui;scenario")
 endforeach()
+
+# How replay finds the window's elements, and the error when one is missing.
+torvane_window_test(replay_element_test)
+target_include_directories(replay_element_test PRIVATE ${PROJECT_SOURCE_DIR}/tools/replay)

@@ -21,7 +21,14 @@ inline constexpr std::array<std::string_view, indicatorCount> indicatorNames{
 
 struct IndicatorState {
     bool checked = false;
+    bool marked = false;       // outlined: the fault in force breaks this relay's circuit
     Rgb color = normalColour;  // shows the panel's colour until marked
+
+    // Marks or clears the indicator, its colour with it.
+    void outline(bool on) {
+        marked = on;
+        color = on ? faultColour : normalColour;
+    }
     friend bool operator==(const IndicatorState&, const IndicatorState&) = default;
 };
 

@@ -13,6 +13,7 @@
 
 #include "ui/about/taboutbox.h"
 #include "ui/accessibility.h"
+#include "ui/desk_colour.h"
 #include "ui/fonts.h"
 #include "ui/taled.h"
 #include "ui/tform1_indicator.h"
@@ -25,8 +26,6 @@ namespace {
 // The outer 493x478 of the original window held its frame, title bar and menu bar; this is the room
 // that was left for the elements under the menu bar.
 constexpr QSize clientSize(485, 431);
-
-QColor toQColor(Rgb rgb) { return QColor::fromRgb(static_cast<QRgb>(0xFF000000u | rgb)); }
 
 struct KeyHandler {
     const char* key;
@@ -49,10 +48,10 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Torvane"));
     setFont(deskFont(kDeskFont8pt));
-    buildDesk();
+    const StationPanels stations = buildDesk();
     buildMenus();
     wireHandlers();
-    nameDeskElements(*this);
+    nameDeskElements(*this, stations);
     for (QWidget* element : centralWidget()->findChildren<QWidget*>()) {
         element->installEventFilter(this);
     }
@@ -114,7 +113,7 @@ void TForm1::draw() {
 
     for (std::size_t i = 0; i < indicatorCount; ++i) {
         indicators_[i]->setTicked(panel.indicators[i].checked);
-        indicators_[i]->setGround(toQColor(panel.indicators[i].color));
+        indicators_[i]->setGround(toQColor(panel.indicators[i].color), panel.indicators[i].marked);
     }
 
     for (std::size_t i = 0; i < lampCount; ++i) {

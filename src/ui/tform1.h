@@ -15,6 +15,7 @@ class IndicatorBox;
 class TAboutBox;
 class TALed;
 class TForm2;
+struct StationPanels;
 
 // The main window: the track diagram, both desks, the relay indicator panels, "Kasuj usterki" and the
 // fault selector. It owns the simulator; every click runs the simulator's handler for its element and
@@ -50,7 +51,7 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    void buildDesk();
+    StationPanels buildDesk();
     void buildMenus();
     void wireHandlers();
     // Runs one handler of the simulator, then shows what it changed.

@@ -4,8 +4,6 @@
 #include <QStyleOptionButton>
 #include <QStylePainter>
 
-#include "panel/colours.h"
-
 IndicatorBox::IndicatorBox(QWidget* parent) : QCheckBox(parent) {
     setTristate(true);  // the third state exists, but the desk only ever ticks or clears
     setEnabled(false);
@@ -13,16 +11,17 @@ IndicatorBox::IndicatorBox(QWidget* parent) : QCheckBox(parent) {
     setFocusPolicy(Qt::NoFocus);
 }
 
-void IndicatorBox::setGround(const QColor& colour) {
-    if (ground() == colour) {
-        return;
+void IndicatorBox::setGround(const QColor& colour, bool marked) {
+    if (ground() != colour) {
+        QPalette pal = palette();
+        pal.setColor(backgroundRole(), colour);
+        setPalette(pal);
     }
-    QPalette pal = palette();
-    pal.setColor(backgroundRole(), colour);
-    setPalette(pal);
-    // A screen reader cannot see the red outline: it is told that the relay's circuit is broken.
-    const bool marked = colour == QColor::fromRgb(static_cast<QRgb>(torvane::faultColour));
-    setAccessibleDescription(marked ? QStringLiteral("przerwa w obwodzie") : QString());
+    if (marked_ != marked) {
+        marked_ = marked;
+        // A screen reader cannot see the red outline: it is told that the relay's circuit is broken.
+        setAccessibleDescription(marked ? QStringLiteral("przerwa w obwodzie") : QString());
+    }
 }
 
 void IndicatorBox::setTicked(bool ticked) {
