@@ -109,7 +109,6 @@ void visitFields(const DeskState& s, F&& f) {
     for (std::size_t i = 0; i < indicatorCount; ++i) {
         f(indicatorNames[i], ".tick", Kind::Flag, s.panel.indicators[i].checked);
         f(indicatorNames[i], ".colour", Kind::Colour, s.panel.indicators[i].color);
-        f(indicatorNames[i], ".marked", Kind::Flag, s.panel.indicators[i].marked);
     }
     for (std::size_t i = 0; i < lampCount; ++i) {
         const LampState& l = s.panel.lamps[i];
