@@ -20,23 +20,19 @@ private slots:
         QCOMPARE(&windowElement<QAbstractButton>(window, "bwbl1"), key);
     }
 
-    void aMissingOrMistypedElementIsNamed_data()
-    {
-        QTest::addColumn<QString>("name");
-        QTest::newRow("no such name") << QStringLiteral("bwbl9");
-        QTest::newRow("not an action") << QStringLiteral("bwbl1");
-    }
+    // A name the window lacks, and a name it has for an element that is not an action.
     void aMissingOrMistypedElementIsNamed()
     {
-        QFETCH(QString, name);
         QWidget window;
         (new QPushButton(&window))->setObjectName(QStringLiteral("bwbl1"));
-        const std::string wanted = name.toStdString();
-        try {
-            windowElement<QAction>(window, wanted);
-            QFAIL("no error");
-        } catch (const MissingElement& missing) {
-            QVERIFY2(std::string_view(missing.what()).find('"' + wanted + '"') != std::string_view::npos, missing.what());
+        for (const std::string_view name : {std::string_view("bwbl9"), std::string_view("bwbl1")}) {
+            try {
+                windowElement<QAction>(window, name);
+                QFAIL("no error");
+            } catch (const MissingElement& missing) {
+                const std::string quoted = '"' + std::string(name) + '"';
+                QVERIFY2(std::string_view(missing.what()).find(quoted) != std::string_view::npos, missing.what());
+            }
         }
     }
 };
