@@ -166,7 +166,8 @@ def cut_strike(font, pixels, bold):
 
 
 def restyle(font, bold):
-    """Declares the weight and renames the style, so that font lists show "Regular" or "Bold"."""
+    """Declares the weight and renames the style, so that font lists show "Regular" or "Bold"; allows
+    installable embedding."""
     # OS/2 is patched in place: rebuilt, fontTools would recompute its character range from cmap and
     # rewrite cmap too, and the font is to differ from its source only where it must.
     os2 = bytearray(font.reader["OS/2"])
@@ -174,6 +175,10 @@ def restyle(font, bold):
         raise FontError("the OS/2 table is %d bytes long" % len(os2))
     (selection,) = struct.unpack_from(">H", os2, 62)
     struct.pack_into(">H", os2, 4, 700 if bold else 400)  # usWeightClass
+    # fsType: the source asks for "editable embedding" only, a flag carried over from the typeface it
+    # imitates; under its licence (LGPL-2.1+) the font may be embedded and installed freely, as Wine's
+    # own Tahoma says, and Debian's lintian flags the narrower flag in a package.
+    struct.pack_into(">H", os2, 8, 0)
     struct.pack_into(">H", os2, 62, (selection & ~0x60) | (0x20 if bold else 0x40))  # fsSelection
     patched = DefaultTable("OS/2")
     patched.data = bytes(os2)

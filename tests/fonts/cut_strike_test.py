@@ -103,6 +103,7 @@ class CutStrikeTest(unittest.TestCase):
                     [strike] = font["EBLC"].strikes
                     self.assertEqual(strike.bitmapSizeTable.ppemY, pixels)
                     self.assertEqual(font["OS/2"].usWeightClass, 700 if bold else 400)
+                    self.assertEqual(font["OS/2"].fsType, 0)  # installable embedding, as its licence allows
                     self.assertEqual(font["name"].getDebugName(1), "MS Sans Serif")
                     self.assertEqual(font["name"].getDebugName(2), "Bold" if bold else "Regular")
                     glyphs = font["EBDT"].strikeData[0]
