@@ -48,7 +48,9 @@ def looping_index(glyphs=65536, entries=40):
     subtable of `glyphs` glyphs, each with an empty image of its own: the old start-up parser appended
     every glyph once for each entry before it dropped the duplicates (40 entries: 171 MB)."""
     array = 8 + 48
-    size_table = struct.pack(">IIII", array, 0, entries, 0) + b"\0" * 24 + struct.pack(">HHBBBB", 0, 65535, 13, 13, 1, 1)
+    line_metrics = b"\0" * 24  # horizontal and vertical
+    glyph_range_and_ppem = struct.pack(">HHBBBB", 0, 65535, 13, 13, 1, 1)
+    size_table = struct.pack(">IIII", array, 0, entries, 0) + line_metrics + glyph_range_and_ppem
     subtable_at = entries * 8
     array_data = b"".join(struct.pack(">HHI", 0, glyphs - 1, subtable_at) for _ in range(entries))
     image = 5  # small metrics of an empty glyph, no rows
@@ -121,7 +123,8 @@ class CutStrikeTest(unittest.TestCase):
                 inked = p.width > 0 and p.height > 0
                 self.assertEqual(b.width, p.width + (1 if inked else 0))
                 rows = cut_strike.rows_of(plain[name], p, False)
-                self.assertEqual(cut_strike.rows_of(bold[name], b, False), [r << 1 | r for r in rows] if inked else rows)
+                overstruck = [r << 1 | r for r in rows] if inked else rows
+                self.assertEqual(cut_strike.rows_of(bold[name], b, False), overstruck)
 
     def test_a_missing_size_is_refused(self):
         self.assert_refused(SOURCE, pixels=14)
