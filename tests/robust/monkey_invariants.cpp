@@ -9,6 +9,7 @@
 #include <QLabel>
 
 #include "panel/panel_operations.h"
+#include "ui/desk_colour.h"
 #include "ui/taled.h"
 #include "ui/tform1.h"
 
@@ -55,8 +56,6 @@ constexpr NeverSet neverSet[] = {
     {Station::B, &StationRelays::oWblKey, "B.oWblKey"},
 };
 
-QColor toQColor(Rgb rgb) { return QColor::fromRgb(static_cast<QRgb>(0xFF000000u | rgb)); }
-
 QString name(std::string_view text) { return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size())); }
 
 QString describe(const LampState& s) {
@@ -82,11 +81,10 @@ QString modelInvariant(const BlockModel& model) {
     if (model.wblKeyA || model.wblKeyB || model.pozKeyA || model.pozKeyB) {
         return QStringLiteral("a Wbl or Poz key flag is still set between events");
     }
-    if (model.activeFault < 0 || model.activeFault >= faultKindCount || model.selectedFault < 0 ||
-        model.selectedFault >= faultKindCount) {
-        return QStringLiteral("fault index out of range: active %1, selected %2")
-            .arg(model.activeFault)
-            .arg(model.selectedFault);
+    const int active = faultRow(model.activeFault);
+    const int selected = faultRow(model.selectedFault);
+    if (active < 0 || active >= faultKindCount || selected < 0 || selected >= faultKindCount) {
+        return QStringLiteral("fault index out of range: active %1, selected %2").arg(active).arg(selected);
     }
     return {};
 }
@@ -200,11 +198,11 @@ QString keyInvariant(const TForm1& window, const BlockModel& model, const PanelS
             checkedRow = row;
         }
     }
-    if (checkedRow != panel.rgRow || (checkedRow >= 0 && model.selectedFault != checkedRow)) {
+    if (checkedRow != panel.rgRow || (checkedRow >= 0 && faultRow(model.selectedFault) != checkedRow)) {
         return QStringLiteral("rg shows row %1, panel row %2, selectedFault %3")
             .arg(checkedRow)
             .arg(panel.rgRow)
-            .arg(model.selectedFault);
+            .arg(faultRow(model.selectedFault));
     }
     return {};
 }
