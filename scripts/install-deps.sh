@@ -5,12 +5,12 @@ set -euo pipefail
 packages=(
   build-essential cmake pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev libxkbcommon-dev
-  fonts-wine
+  fonts-wine python3-fonttools  # the desk's font, cut into one font per strike at build time
   googletest libgtest-dev libbenchmark-dev
   xvfb xauth x11-utils
   dbus-daemon at-spi2-core  # the accessibility bus that the AT-SPI test reaches the program through
   librsvg2-bin desktop-file-utils appstream dpkg-dev file
-  clang-tidy cppcheck strace
+  clang-tidy cppcheck strace clang-format
 )
 
 missing=()

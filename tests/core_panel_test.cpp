@@ -41,15 +41,6 @@ TEST(StartupTest, CreationAfterAnyStateKeepsThePanelItDoesNotOwn) {
     EXPECT_STATE(sim, expected);
 }
 
-TEST(ColoursTest, TheToolkitValuesOfTheDeskColours) {
-    EXPECT_EQ(fromTColor(11776768), normalColour);
-    EXPECT_EQ(fromTColor(255), faultColour);
-    EXPECT_EQ(fromTColor(0xFFFFFF), white);
-    EXPECT_EQ(fromTColor(0x00FF00), green);
-    EXPECT_EQ(fromTColor(0xC0C0C0), silver);
-    EXPECT_EQ(fromTColor(255), red);
-}
-
 TEST(IndicatorsTest, SprawdzaShowsTenRelaysOfAAndSprawdzbAllFourteenOfB) {
     const StationRelays all =
         relays("oWblKey spareRelay dKo exitSignal Pwy exitSignalRepeat Op Dp Poz Wbl Zwbl Nc Ic Pwl Zp Lzs W Z");
@@ -79,17 +70,19 @@ TEST(IndicatorsTest, SprawdzaShowsTenRelaysOfAAndSprawdzbAllFourteenOfB) {
 
 TEST(IndicatorsTest, MarkFaultRecolorsOnlyItsIndicatorAndNeverTheTick) {
     PanelState panel;
-    panel.indicator(cnc1).color = faultColour;
+    panel.indicator(cnc1).outline(true);
     panel.indicator(cnc1).checked = true;
-    panel.indicator(cdp2).color = faultColour;
+    panel.indicator(cdp2).outline(true);
     PanelState expected = panel;
 
     markFault(panel, cnc1, FaultKind::DpFault, FaultKind::NcFault);  // Dp fault in force: cnc1 back to normal, cdp2 stays red
     expected.indicator(cnc1).color = normalColour;
+    expected.indicator(cnc1).marked = false;
     EXPECT_EQ(panel, expected);
 
     markFault(panel, cnc1, FaultKind::NcFault, FaultKind::NcFault);
     expected.indicator(cnc1).color = faultColour;
+    expected.indicator(cnc1).marked = true;
     EXPECT_EQ(panel, expected);
 
     markFault(panel, cpwl1, FaultKind::NoFault, FaultKind::PwlLzsFault);
@@ -99,7 +92,7 @@ TEST(IndicatorsTest, MarkFaultRecolorsOnlyItsIndicatorAndNeverTheTick) {
 TEST(IndicatorsTest, KolorClearsEveryOutlineButOnlyWithNoFaultInForce) {
     PanelState panel;
     for (IndicatorState& i : panel.indicators) {
-        i.color = faultColour;
+        i.outline(true);
         i.checked = true;
     }
     const PanelState allRed = panel;
@@ -112,6 +105,7 @@ TEST(IndicatorsTest, KolorClearsEveryOutlineButOnlyWithNoFaultInForce) {
         const bool markable = name != "cw1" && name != "cz1" && name != "cdkob" && name != "cpwy1" &&
                               name != "cw2" && name != "cz2" && name != "cdko2" && name != "cpwy2";
         EXPECT_EQ(panel.indicators[i].color, markable ? normalColour : faultColour) << name;
+        EXPECT_EQ(panel.indicators[i].marked, !markable) << name;
         EXPECT_TRUE(panel.indicators[i].checked) << name;
     }
 }

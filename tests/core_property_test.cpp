@@ -248,6 +248,7 @@ void checkBetweenEvents(const Runner& r) {
     for (std::size_t i = 0; i < indicatorCount; ++i) {
         const Rgb c = p.indicators[i].color;
         EXPECT_TRUE(c == normalColour || (c == faultColour && markable(indicatorNames[i]))) << indicatorNames[i];
+        EXPECT_EQ(p.indicators[i].marked, c == faultColour) << indicatorNames[i];  // the view reads "marked"
     }
     EXPECT_FALSE(p.indicator(Indicator::cw1).checked || p.indicator(Indicator::cz1).checked ||
                  p.indicator(Indicator::cdkob).checked || p.indicator(Indicator::cpwy1).checked);

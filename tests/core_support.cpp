@@ -311,7 +311,7 @@ DeskState startupState() {
     s.model.stationB.Dp = true;
     ticksFollow(s);
     for (IndicatorState& i : s.panel.indicators) {
-        i.color = normalColour;
+        i.outline(false);
     }
     // The lamps as the window's design sets them: Value, Blink, TrueColor, FalseColor, Interval.
     const LampState deskWhite{false, true, white, silver, 500};
@@ -379,10 +379,10 @@ Expect& Expect::active(std::int32_t active) {
 
 Expect& Expect::outlined(std::string_view names) {
     for (IndicatorState& i : s_.panel.indicators) {
-        i.color = normalColour;
+        i.outline(false);
     }
     for (Indicator i : indicators(names)) {
-        s_.panel.indicator(i).color = faultColour;
+        s_.panel.indicator(i).outline(true);
     }
     return *this;
 }
@@ -421,7 +421,7 @@ DeskState kasujFrom(const DeskState& before) {
     s.model.selectedFault = FaultKind::NoFault;
     s.panel.rgRow = 0;
     for (IndicatorState& i : s.panel.indicators) {
-        i.color = normalColour;
+        i.outline(false);
     }
     s.panel.hint(HintKey::Button2) = "";
     s.panel.hint(HintKey::Button5) = "";

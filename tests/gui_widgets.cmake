@@ -1,4 +1,5 @@
-# Qt Test cases of the lamp, the hover label, the desk fonts, the help window and the About box.
+# Qt Test cases of the lamp, the hover label, the desk fonts, the help window and the About box; the
+# build step that cuts the desk fonts.
 find_package(Qt6 REQUIRED COMPONENTS Test Widgets)
 
 function(torvane_widget_test name)
@@ -14,6 +15,17 @@ torvane_widget_test(widgets_spotlabel_test)
 torvane_widget_test(widgets_fonts_test)
 torvane_widget_test(widgets_fonts_fallback_test)
 torvane_widget_test(widgets_windows_test)
+
+# The build step that cuts the desk's strikes, on the real font and on damaged copies.
+add_test(NAME fonts_cut_strike_test
+         COMMAND ${TORVANE_PYTHON3} ${CMAKE_CURRENT_LIST_DIR}/fonts/cut_strike_test.py
+                 ${PROJECT_SOURCE_DIR}/src/ui/cut_strike.py ${TORVANE_BITMAP_FONT})
+set_tests_properties(fonts_cut_strike_test PROPERTIES LABELS gui)
+
+# The stand-in once more, for strikes that are there but cannot be read.
+add_test(NAME widgets_fonts_fallback_test_damaged COMMAND widgets_fonts_fallback_test)
+set_tests_properties(widgets_fonts_fallback_test_damaged PROPERTIES
+  ENVIRONMENT "QT_QPA_PLATFORM=offscreen;FONTS_FALLBACK_CASE=damaged" LABELS gui)
 
 # The lamp once more on a screen of twice the pixel density: it must be drawn at that density.
 add_test(NAME widgets_lamp_test_hidpi COMMAND widgets_lamp_test drawing)

@@ -42,3 +42,6 @@ foreach(ratio 1 1.5 2)
   set_tests_properties(teaching_marks_test.${ratio} PROPERTIES
     ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_SCALE_FACTOR=${ratio}" LABELS "gui;scaling")
 endforeach()
+# How replay finds the window's elements, and the error when one is missing.
+torvane_window_test(replay_element_test)
+target_include_directories(replay_element_test PRIVATE ${PROJECT_SOURCE_DIR}/tools/replay)

@@ -4,8 +4,7 @@
 
 namespace torvane {
 
-// Colours as 0xRRGGBB. (The desk's original colour values kept red in the low byte;
-// fromTColor converts those.)
+// Colours as 0xRRGGBB.
 using Rgb = std::uint32_t;
 
 inline constexpr Rgb normalColour = 0x00B3B3;  // relay panels and unmarked indicators
@@ -14,9 +13,5 @@ inline constexpr Rgb white = 0xFFFFFF;
 inline constexpr Rgb red = 0xFF0000;
 inline constexpr Rgb green = 0x00FF00;
 inline constexpr Rgb silver = 0xC0C0C0;
-
-[[nodiscard]] constexpr Rgb fromTColor(std::uint32_t bgr) {
-    return ((bgr & 0xFFu) << 16) | (bgr & 0xFF00u) | ((bgr >> 16) & 0xFFu);
-}
 
 }  // namespace torvane

@@ -3,7 +3,7 @@
 namespace torvane {
 
 void markFault(PanelState& panel, Indicator indicator, FaultKind activeFault, FaultKind k) {
-    panel.indicator(indicator).color = activeFault == k ? faultColour : normalColour;
+    panel.indicator(indicator).outline(activeFault == k);
 }
 
 void sprawdza(PanelState& panel, const StationRelays& a) {
@@ -46,7 +46,7 @@ void kolor(PanelState& panel, FaultKind activeFault) {
     using enum Indicator;
     for (Indicator i : {cwbl1, cnc1, cic1, cpoz1, cdp1, cpwl1, clzs1, cop1, czwbl1, czp1, cwbl2, cnc2, cic2, cpoz2,
                         cdp2, cpwl2, clzs2, cop2, czwbl2, czp2}) {
-        panel.indicator(i).color = normalColour;
+        panel.indicator(i).outline(false);
     }
 }
 

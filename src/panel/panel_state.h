@@ -23,7 +23,14 @@ static_assert(!indicatorNames.back().empty(), "a name is missing: the array fill
 
 struct IndicatorState {
     bool checked = false;
+    bool marked = false;       // outlined: the fault in force breaks this relay's circuit
     Rgb color = normalColour;  // shows the panel's colour until marked
+
+    // Marks or clears the indicator, its colour with it.
+    void outline(bool on) {
+        marked = on;
+        color = on ? faultColour : normalColour;
+    }
     friend bool operator==(const IndicatorState&, const IndicatorState&) = default;
 };
 

@@ -20,6 +20,15 @@ void installDeskAccessibility();
 // The state of a lamp in words: "zgaszona", or "świeci"/"miga" with the colour ("na biało").
 QString lampStateText(const TALed& lamp);
 
+// The panels that hold each station's desk and relay indicators, as the layout built them: a key or an
+// indicator on one of them is that station's.
+struct StationPanels {
+    const QWidget* deskA = nullptr;
+    const QWidget* relaysA = nullptr;
+    const QWidget* deskB = nullptr;
+    const QWidget* relaysB = nullptr;
+};
+
 // Gives every key, lamp and indicator of the main window its name in the program's own words, the
 // disabled keys and the panels included, and keeps the hint keys' descriptions up to date.
-void nameDeskElements(QWidget& window);
+void nameDeskElements(QWidget& window, const StationPanels& stations);

@@ -59,15 +59,13 @@ constexpr Named panelNames[] = {
 };
 
 // The station whose desk or relay panel holds the element, or nothing for the track diagram.
-QString stationOf(const QWidget* element)
+QString stationOf(const QWidget* element, const StationPanels& stations)
 {
-    for (const QWidget* w = element; w != nullptr; w = w->parentWidget()) {
-        const QString name = w->objectName();
-        if (name == QLatin1String("Panel5") || name == QLatin1String("Panel2"))
-            return QStringLiteral("A");
-        if (name == QLatin1String("Panel6") || name == QLatin1String("Panel3"))
-            return QStringLiteral("B");
-    }
+    auto holds = [element](const QWidget* panel) { return panel != nullptr && panel->isAncestorOf(element); };
+    if (holds(stations.deskA) || holds(stations.relaysA))
+        return QStringLiteral("A");
+    if (holds(stations.deskB) || holds(stations.relaysB))
+        return QStringLiteral("B");
     return {};
 }
 
@@ -110,7 +108,7 @@ bool isKey(const QAbstractButton* button)
 
 }  // namespace
 
-void nameDeskElements(QWidget& window)
+void nameDeskElements(QWidget& window, const StationPanels& stations)
 {
     // A key is called by its caption; where both desks have a key of that caption, the station follows.
     QList<QAbstractButton*> keys = window.findChildren<QAbstractButton*>();
@@ -121,7 +119,7 @@ void nameDeskElements(QWidget& window)
         const auto sameCaption = std::count_if(keys.cbegin(), keys.cend(), [&caption](const QAbstractButton* other) {
             return other->text().trimmed() == caption;
         });
-        key->setAccessibleName(sameCaption > 1 ? withStation(caption, stationOf(key)) : caption);
+        key->setAccessibleName(sameCaption > 1 ? withStation(caption, stationOf(key, stations)) : caption);
         key->installEventFilter(announcer);
     }
     forEachNamed(window, signalKeyDescriptions,
@@ -132,7 +130,7 @@ void nameDeskElements(QWidget& window)
     // An indicator is called by its relay, as the label that names it reads, and its station.
     for (const QLabel* label : window.findChildren<QLabel*>()) {
         if (auto* box = qobject_cast<QCheckBox*>(label->buddy()))
-            box->setAccessibleName(withStation(label->text(), stationOf(box)));
+            box->setAccessibleName(withStation(label->text(), stationOf(box, stations)));
     }
 
     forEachNamed(window, panelNames, [](QWidget* panel, const QString& words) { panel->setAccessibleName(words); });

@@ -3,22 +3,20 @@
 #include <array>
 #include <cstdlib>
 
+#include <QCoreApplication>
 #include <QDir>
-#include <QFile>
-#include <QFileInfo>
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QGuiApplication>
 
-#include "ui/fonts_strike.h"
-
 namespace {
 
 const QString kBitmapFamily = QStringLiteral("MS Sans Serif");
-// Tahoma as Wine ships it, beside the bitmap font. Only the plain face: the outlines of Wine's bold
-// face are as thin as the plain ones (its boldness lives in its small bitmap strikes), so bold is
-// drawn by emboldening the plain outlines instead, as the bitmap font's bold is made.
-const QString kScalableFile = QStringLiteral("tahoma.ttf");
+// Where the build puts the strikes below its top folder and the install below its prefix.
+const QString kFontSubdir = QStringLiteral("share/torvane/fonts");
+// From the executable's folder up to the top of the build tree: src/app/torvane, tools/replay/replay and
+// bench/gui/... sit two folders below it.
+constexpr int kParentsSearched = 3;
 QString fallbackFamily = QStringLiteral("DejaVu Sans");
 bool fallbackHasBold = true;
 
@@ -45,31 +43,31 @@ const Cell& nearestCell(int pixels)
 enum class State { Unregistered, Bitmap, Fallback };
 State state = State::Unregistered;
 
-// The font file's bytes, kept so that a strike the windows do not use at start-up can be cut when asked for.
-QByteArray bitmapSfnt;
+QString strikeDir;
+// Only the plain face of Tahoma: the outlines of Wine's bold face are as thin as the plain ones (its
+// boldness lives in its small bitmap strikes), so bold is drawn by emboldening the plain outlines
+// instead, as the bitmap font's bold is made.
 QString scalableFile;
 std::array<std::array<bool, 2>, kCells.size()> registered{};
 
 std::size_t cellIndex(const Cell& cell) { return static_cast<std::size_t>(&cell - kCells.data()); }
 
+// A strike counts as registered only if it is the family asked for: a damaged file that Qt reads under
+// another name, or not at all, leaves the stand-in in charge.
 bool registerStrike(const Cell& cell, bool bold)
 {
     bool& done = registered[cellIndex(cell)][bold ? 1 : 0];
     if (!done) {
-        const auto strike = singleStrikeFont(bitmapSfnt, cell.pixels, bold);
-        done = strike && QFontDatabase::addApplicationFontFromData(*strike) >= 0;
+        const int id = QFontDatabase::addApplicationFont(strikeDir + deskFontFileName(cell.pixels, bold));
+        done = id >= 0 && QFontDatabase::applicationFontFamilies(id).contains(kBitmapFamily);
     }
     return done;
 }
 
-// Cutting a strike is the bulk of start-up, so only the ones the windows use are cut then: the window
-// font and bold at every size. The plain 10 and 12 point strikes are cut the first time they are asked for.
-bool registerStrikes(const QString& fontFile)
+// Only the strikes the windows use are registered at start-up: the window font and bold at every size.
+// The plain 10 and 12 point strikes are registered the first time they are asked for.
+bool registerStrikes()
 {
-    QFile file(fontFile);
-    if (!file.open(QIODevice::ReadOnly))
-        return false;
-    bitmapSfnt = file.readAll();
     return registerStrike(kCells[0], false) && registerStrike(kCells[0], true) && registerStrike(kCells[1], true) &&
            registerStrike(kCells[2], true);
 }
@@ -90,11 +88,29 @@ void registerScalable()
 
 }  // namespace
 
-bool registerDeskFonts(const QString& fontFile)
+QString deskFontDir()
+{
+    QDir dir(QCoreApplication::applicationDirPath());
+    for (int parents = 0; parents <= kParentsSearched; ++parents) {
+        if (dir.exists(kFontSubdir))
+            return dir.filePath(kFontSubdir);
+        if (!dir.cdUp())
+            break;
+    }
+    return {};
+}
+
+QString deskFontFileName(int cellPixels, bool bold)
+{
+    return QStringLiteral("ms_sans_serif_%1%2.ttf").arg(cellPixels).arg(bold ? QStringLiteral("_bold") : QString());
+}
+
+bool registerDeskFonts(const QString& fontDir, const QString& scalable)
 {
     if (state == State::Unregistered) {
-        state = registerStrikes(fontFile) ? State::Bitmap : State::Fallback;
-        scalableFile = QFileInfo(fontFile).dir().filePath(kScalableFile);
+        strikeDir = fontDir.isEmpty() ? QString() : fontDir + QLatin1Char('/');
+        state = !fontDir.isEmpty() && registerStrikes() ? State::Bitmap : State::Fallback;
+        scalableFile = scalable;
     }
     return state == State::Bitmap;
 }

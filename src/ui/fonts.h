@@ -3,8 +3,9 @@
 #include <QFont>
 #include <QString>
 
-// The desk's font, "MS Sans Serif" at 96 dpi, taken from the bitmap font that Debian's fonts-wine
-// ships (fontconfig does not list it, so it is registered with the application).
+// The desk's font, "MS Sans Serif" at 96 dpi, from the bitmap font that Debian's fonts-wine ships. The
+// build cuts its strikes into one-strike fonts, plain and bold (src/ui/cut_strike.py), which the program
+// carries as its own data and registers with the application.
 //
 // Usage: once, after the QApplication exists and before any window is built:
 //
@@ -20,7 +21,7 @@
 //
 // On a screen whose device pixel ratio is not 1 (QT_SCALE_FACTOR, a high-density display) the strikes
 // cannot serve: Qt draws a bitmap glyph at its own pixel size whatever the ratio, so the letters come
-// out small and far apart. There, and where the font file is missing, a scalable stand-in is used, at
+// out small and far apart. There, and where the strikes are missing, a scalable stand-in is used, at
 // the largest pixel size whose text is no wider than the bitmap font's, so that no caption is clipped:
 // Tahoma from the same package, drawn to MS Sans Serif's metrics (it comes out at the very character
 // heights, 11, 13 and 16 pixels), or, without it, DejaVu Sans (Debian's fonts-dejavu-core).
@@ -29,13 +30,21 @@ inline constexpr int kDeskFont8pt = 13;
 inline constexpr int kDeskFont10pt = 16;
 inline constexpr int kDeskFont12pt = 20;
 
-inline const QString kDeskFontFile = QStringLiteral("/usr/share/wine/fonts/ms_sans_serif.ttf");
+// The scalable stand-in, Tahoma as fonts-wine ships it.
+inline const QString kScalableDeskFontFile = QStringLiteral("/usr/share/wine/fonts/tahoma.ttf");
 
-// Registers the bitmap strikes the windows use (the others follow when first asked for) and notes the
-// scalable stand-in found beside the font file, registered when first needed.
-// Safe to call more than once: only the first call reads the fonts. Returns whether the bitmap font
-// was found (false: the stand-in is used everywhere).
-bool registerDeskFonts(const QString& fontFile = kDeskFontFile);
+// The folder that holds the one-strike fonts: share/torvane/fonts in the executable's folder or the
+// nearest of its parents that has one. That is the install prefix when installed (/usr/bin/torvane reads
+// /usr/share/torvane/fonts) and the top of the build tree for every program built there.
+QString deskFontDir();
+
+// The file of one strike in that folder, e.g. "ms_sans_serif_13_bold.ttf".
+QString deskFontFileName(int cellPixels, bool bold);
+
+// Registers the strikes the windows use (the others follow when first asked for) and notes the scalable
+// stand-in, registered when first needed. Safe to call more than once: only the first call reads the
+// fonts. Returns whether the bitmap font was found (false: the stand-in is used everywhere).
+bool registerDeskFonts(const QString& fontDir = deskFontDir(), const QString& scalableFile = kScalableDeskFontFile);
 
 // Whether registerDeskFonts() found and registered the bitmap font.
 bool deskFontsAreBitmap();

@@ -6,6 +6,7 @@ target_sources(torvane_ui PRIVATE
   tform1_teaching.cpp
   tform1_indicator.h
   tform1_indicator.cpp
+  desk_colour.h
   tform1_program.h
   tform1_program.cpp
 )

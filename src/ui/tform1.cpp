@@ -14,6 +14,7 @@
 
 #include "ui/about/taboutbox.h"
 #include "ui/accessibility.h"
+#include "ui/desk_colour.h"
 #include "ui/fonts.h"
 #include "ui/taled.h"
 #include "ui/teaching/action_log_window.h"
@@ -28,8 +29,6 @@ namespace {
 // The outer 493x478 of the original window held its frame, title bar and menu bar; this is the room
 // that was left for the elements under the menu bar.
 constexpr QSize clientSize(485, 431);
-
-QColor toQColor(Rgb rgb) { return QColor::fromRgb(static_cast<QRgb>(0xFF000000u | rgb)); }
 
 // The keys whose clicks reach a handler. "dKoB" and "dPoD" have none; "Ko B" has one, but its key
 // stays disabled.
@@ -47,10 +46,10 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Torvane"));
     setFont(deskFont(kDeskFont8pt));
-    buildDesk();
+    const StationPanels stations = buildDesk();
     buildMenus();
     wireHandlers();
-    nameDeskElements(*this);
+    nameDeskElements(*this, stations);
     for (QWidget* element : centralWidget()->findChildren<QWidget*>()) {
         element->installEventFilter(this);
     }
@@ -117,7 +116,7 @@ void TForm1::draw() {
 
     for (std::size_t i = 0; i < indicatorCount; ++i) {
         indicators_[i]->setTicked(panel.indicators[i].checked);
-        indicators_[i]->setGround(toQColor(panel.indicators[i].color));
+        indicators_[i]->setGround(toQColor(panel.indicators[i].color), panel.indicators[i].marked);
     }
 
     for (std::size_t i = 0; i < lampCount; ++i) {

@@ -21,6 +21,7 @@ class TForm2;
 class ActionLogWindow;
 class ChangeMarks;
 class RelayChartWindow;
+struct StationPanels;
 
 // The main window: the track diagram, both desks, the relay indicator panels, "Kasuj usterki" and the
 // fault selector. It owns the desk session; every click performs its element's action through the
@@ -71,7 +72,7 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    void buildDesk();
+    StationPanels buildDesk();
     void buildMenus();
     // The menu "NAUKA" and its items (tform1_teaching.cpp).
     void buildTeachingMenu();

@@ -4,8 +4,6 @@
 #include <QStyleOptionButton>
 #include <QStylePainter>
 
-#include "panel/colours.h"
-
 IndicatorBox::IndicatorBox(QWidget* parent) : QCheckBox(parent) {
     setTristate(true);  // the third state exists, but the desk only ever ticks or clears
     setEnabled(false);
@@ -13,14 +11,16 @@ IndicatorBox::IndicatorBox(QWidget* parent) : QCheckBox(parent) {
     setFocusPolicy(Qt::NoFocus);
 }
 
-void IndicatorBox::setGround(const QColor& colour) {
-    if (ground() == colour) {
-        return;
+void IndicatorBox::setGround(const QColor& colour, bool marked) {
+    if (ground() != colour) {
+        QPalette pal = palette();
+        pal.setColor(backgroundRole(), colour);
+        setPalette(pal);
     }
-    QPalette pal = palette();
-    pal.setColor(backgroundRole(), colour);
-    setPalette(pal);
-    describe();
+    if (marked_ != marked) {
+        marked_ = marked;
+        describe();
+    }
 }
 
 void IndicatorBox::setChange(const QString& change) {
@@ -33,9 +33,8 @@ void IndicatorBox::setChange(const QString& change) {
 void IndicatorBox::describe() {
     // A screen reader cannot see the red outline: it is told that the relay's circuit is broken, and,
     // with the change marks on, what the last action did to the relay.
-    const bool marked = ground() == QColor::fromRgb(static_cast<QRgb>(torvane::faultColour));
     QStringList parts;
-    if (marked) {
+    if (marked_) {
         parts << QStringLiteral("przerwa w obwodzie");
     }
     if (!change_.isEmpty()) {

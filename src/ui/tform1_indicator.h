@@ -12,8 +12,10 @@ class IndicatorBox : public QCheckBox {
 public:
     explicit IndicatorBox(QWidget* parent = nullptr);
 
-    void setGround(const QColor& colour);
+    // The ground's colour, and whether the panel marks the relay (its circuit broken by the fault in force).
+    void setGround(const QColor& colour, bool marked);
     QColor ground() const { return palette().color(backgroundRole()); }
+    bool marked() const { return marked_; }
 
     void setTicked(bool ticked);
     bool ticked() const { return checkState() == Qt::Checked; }
@@ -29,4 +31,5 @@ private:
     void describe();
 
     QString change_;
+    bool marked_ = false;
 };

@@ -12,6 +12,8 @@
 #include <QToolButton>
 
 #include "model/fault_kind.h"
+#include "ui/accessibility.h"
+#include "ui/desk_colour.h"
 #include "ui/fonts.h"
 #include "ui/taled.h"
 #include "ui/tform1.h"
@@ -115,7 +117,7 @@ TALed* lamp(QWidget* parent, Lamp which, QPoint at, const LampState& settings) {
     auto* led = new TALed(parent);
     led->setObjectName(QString::fromLatin1(lampNames[static_cast<std::size_t>(which)]));
     led->setGeometry(QRect(at, QSize(16, 16)));
-    led->setFalseColor(QColor::fromRgb(settings.FalseColor));
+    led->setFalseColor(toQColor(settings.FalseColor));
     led->setInterval(settings.Interval);
     return led;
 }
@@ -171,7 +173,7 @@ const IndicatorPlace indicatorPlaces[] = {
 
 }  // namespace
 
-void TForm1::buildDesk() {
+StationPanels TForm1::buildDesk() {
     auto* client = new QWidget(this);
     client->setObjectName(QStringLiteral("client"));
     setCentralWidget(client);
@@ -294,6 +296,7 @@ void TForm1::buildDesk() {
         }
         previous = next;
     }
+    return {deskA, relaysA, deskB, relaysB};
 }
 
 void TForm1::buildMenus() {

@@ -1,22 +1,60 @@
 #include <QtTest>
 
+#include <QFile>
 #include <QFontInfo>
 #include <QLabel>
 #include <QPushButton>
+#include <QTemporaryDir>
+#include <QtEndian>
 
 #include "ui/about/taboutbox.h"
 #include "ui/fonts.h"
 #include "ui/upom/tform2.h"
 
-// A machine without fonts-wine: the windows are built with the stand-in font and every caption
-// still fits the box the layout gives it.
+namespace {
+
+// The strikes' folder as the test is asked to find it (environment FONTS_FALLBACK_CASE):
+//   missing - there is none, and no Tahoma either: DejaVu Sans stands in;
+//   damaged - each strike's head table claims 40 bytes, too short to be read (the first font a
+//             reviewer broke the old start-up parser with): the strikes must be refused as a whole.
+QString prepareFontDir(QTemporaryDir& scratch)
+{
+    if (qEnvironmentVariable("FONTS_FALLBACK_CASE") != QStringLiteral("damaged"))
+        return QStringLiteral("/nonexistent");
+    for (int cell : {kDeskFont8pt, kDeskFont10pt, kDeskFont12pt})
+        for (bool bold : {false, true}) {
+            const QString name = deskFontFileName(cell, bold);
+            QFile source(deskFontDir() + QLatin1Char('/') + name);
+            if (!source.open(QIODevice::ReadOnly))
+                return {};
+            QByteArray font = source.readAll();
+            const int tables = qFromBigEndian<quint16>(font.constData() + 4);
+            for (int i = 0; i < tables; ++i) {
+                char* record = font.data() + 12 + i * 16;
+                if (QByteArrayView(record, 4) == "head")
+                    qToBigEndian<quint32>(40, record + 12);
+            }
+            QFile damaged(scratch.filePath(name));
+            if (!damaged.open(QIODevice::WriteOnly) || damaged.write(font) != font.size())
+                return {};
+        }
+    return scratch.path();
+}
+
+}  // namespace
+
+// A machine without the desk's bitmap strikes, or with damaged ones: the windows are built with the
+// stand-in font and every caption still fits the box the layout gives it.
 class FontsFallbackTest : public QObject {
     Q_OBJECT
 
 private slots:
     void initTestCase()
     {
-        QVERIFY(!registerDeskFonts(QStringLiteral("/nonexistent/ms_sans_serif.ttf")));
+        QVERIFY(scratch_.isValid());
+        const QString dir = prepareFontDir(scratch_);
+        QVERIFY(!dir.isEmpty());
+        QVERIFY(!registerDeskFonts(dir, QStringLiteral("/nonexistent/tahoma.ttf")));
         QVERIFY(!deskFontsAreBitmap());
     }
 
@@ -43,6 +81,9 @@ private slots:
         TForm2 help;
         QVERIFY(help.font().pixelSize() > 0);
     }
+
+private:
+    QTemporaryDir scratch_;
 };
 
 QTEST_MAIN(FontsFallbackTest)

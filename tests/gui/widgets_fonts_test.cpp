@@ -1,13 +1,12 @@
 #include <QtTest>
 
-#include <QFile>
+#include <QDir>
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QImage>
 #include <QPainter>
 
 #include "ui/fonts.h"
-#include "ui/fonts_strike.h"
 
 namespace {
 
@@ -44,12 +43,6 @@ QImage glyphMask(const QFont& font, QChar character)
 
 bool dark(const QImage& mask, int x, int y) { return x >= 0 && qGray(mask.pixel(x, y)) < 128; }
 
-QByteArray fontFileBytes()
-{
-    QFile file(kDeskFontFile);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 // Captions of the windows with the box the layout gives them: none may need more room.
 void addCaptionRows()
 {
@@ -74,12 +67,18 @@ class FontsTest : public QObject {
     Q_OBJECT
 
 private slots:
+    // The build cuts the strikes into the build tree, so they are always there: a test that found them
+    // missing would pass without testing them.
     void initTestCase()
     {
-        const bool present = QFile::exists(kDeskFontFile);
-        QCOMPARE(registerDeskFonts(), present);
-        QCOMPARE(registerDeskFonts(), present);  // a second call changes nothing
-        QCOMPARE(deskFontsAreBitmap(), present);
+        const QString dir = deskFontDir();
+        QVERIFY2(!dir.isEmpty(), "no share/torvane/fonts above the test's own folder");
+        for (int cell : {kDeskFont8pt, kDeskFont10pt, kDeskFont12pt})
+            for (bool bold : {false, true})
+                QVERIFY2(QDir(dir).exists(deskFontFileName(cell, bold)), qPrintable(deskFontFileName(cell, bold)));
+        QVERIFY(registerDeskFonts());
+        QVERIFY(registerDeskFonts());  // a second call changes nothing
+        QVERIFY(deskFontsAreBitmap());
     }
 
     // Every strike is found at its own size, plain and bold.
@@ -93,8 +92,6 @@ private slots:
     }
     void strikesAtTheirSizes()
     {
-        if (!deskFontsAreBitmap())
-            QSKIP("fonts-wine is not installed");
         QFETCH(int, cell);
         QFETCH(bool, bold);
         const QFont font = deskFont(cell, bold);
@@ -123,8 +120,7 @@ private slots:
         const QFont bold = deskFont(cell, true);
         QVERIFY2(ink(bold, text) * 10 >= ink(plain, text) * 13,
                  qPrintable(QStringLiteral("ink %1 bold vs %2 plain").arg(ink(bold, text)).arg(ink(plain, text))));
-        if (deskFontsAreBitmap())
-            QCOMPARE(QFontMetrics(bold).horizontalAdvance(text),
+        QCOMPARE(QFontMetrics(bold).horizontalAdvance(text),
                      QFontMetrics(plain).horizontalAdvance(text) + int(text.size()));
     }
 
@@ -139,8 +135,6 @@ private slots:
     }
     void boldIsThePlainGlyphOverstruck()
     {
-        if (!deskFontsAreBitmap())
-            QSKIP("fonts-wine is not installed");
         QFETCH(int, cell);
         QFETCH(QChar, character);
         const QImage plain = glyphMask(deskFont(cell, false), character);
@@ -167,7 +161,7 @@ private slots:
         QVERIFY(metrics.height() <= cell);
     }
 
-    // Without fonts-wine the stand-in must fit wherever the bitmap font fits.
+    // Without the strikes, or on a scaled screen, the stand-in must fit wherever the bitmap font fits.
     void fallbackFitsTheSameBoxes_data() { addCaptionRows(); }
     void fallbackFitsTheSameBoxes()
     {
@@ -181,33 +175,6 @@ private slots:
         QVERIFY(metrics.height() <= cell + 1);
         QVERIFY(font.pixelSize() >= cell * 6 / 10);
         QCOMPARE(QFontInfo(font).bold(), bold);
-    }
-
-    void strikeOfAMissingSizeIsRefused()
-    {
-        const QByteArray sfnt = fontFileBytes();
-        if (sfnt.isEmpty())
-            QSKIP("fonts-wine is not installed");
-        QVERIFY(singleStrikeFont(sfnt, 14, false) == std::nullopt);
-        QVERIFY(singleStrikeFont(sfnt, 16, true).has_value());
-    }
-
-    // A damaged file is refused or read within its bounds, never beyond them.
-    void damagedFontsAreReadSafely()
-    {
-        const QByteArray sfnt = fontFileBytes();
-        if (sfnt.isEmpty())
-            QSKIP("fonts-wine is not installed");
-        QVERIFY(!singleStrikeFont(QByteArray(), 13, false));
-        QVERIFY(!singleStrikeFont(QByteArray(11, '\xff'), 13, false));
-        for (qsizetype length : {12, 100, 400, 12000, 20000, 31600, 35000})
-            QVERIFY(!singleStrikeFont(sfnt.left(length), 13, false));
-        // Scribble over the table directory and over the bitmap tables, a byte at a time.
-        for (qsizetype at = 0; at < sfnt.size(); at += (at < 300 ? 3 : 149)) {
-            QByteArray damaged = sfnt;
-            damaged[at] = static_cast<char>(~damaged[at]);
-            (void)singleStrikeFont(damaged, 16, true);
-        }
     }
 };
 

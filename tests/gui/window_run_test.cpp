@@ -197,6 +197,7 @@ void WindowRunTest::faultOutlineIsDrawnRed() {
     shown_.click("bwbl1");
     auto* marked = shown_.element<IndicatorBox>(QStringLiteral("cwbl1"));
     QCOMPARE(marked->ground(), QColor(Qt::red));
+    QVERIFY(marked->marked());
     const QImage image = marked->grab().toImage();
     QCOMPARE(image.pixelColor(0, 0), QColor(Qt::red));
     QCOMPARE(image.pixelColor(marked->width() - 1, marked->height() - 1), QColor(Qt::red));
@@ -204,6 +205,7 @@ void WindowRunTest::faultOutlineIsDrawnRed() {
     // "Kasuj usterki" takes the outline away again.
     shown_.click("SpeedButton2");
     QCOMPARE(marked->ground(), QColor(0, 179, 179));
+    QVERIFY(!marked->marked());
     QVERIFY(shown_.element<QAbstractButton>(QStringLiteral("rg0"))->isChecked());
 }
 

@@ -15,6 +15,7 @@
 #include "ui/teaching/action_log_window.h"
 #include "ui/teaching/change_marks.h"
 #include "ui/teaching/relay_chart_window.h"
+#include "ui/desk_colour.h"
 #include "ui/taled.h"
 #include "ui/tform1.h"
 
@@ -60,8 +61,6 @@ constexpr NeverSet neverSet[] = {
     {Station::A, &StationRelays::oWblKey, "A.oWblKey"},
     {Station::B, &StationRelays::oWblKey, "B.oWblKey"},
 };
-
-QColor toQColor(Rgb rgb) { return QColor::fromRgb(static_cast<QRgb>(0xFF000000u | rgb)); }
 
 QString name(std::string_view text) { return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size())); }
 

@@ -2,7 +2,8 @@
 //
 // Starts the program as the program starts, then plays one step per input line against the real main
 // window and prints a state line for the start-up state and after every step. Blank lines and lines
-// starting with '#' are skipped. An unknown step ends the run with exit status 2.
+// starting with '#' are skipped. An unknown step ends the run with exit status 2; a window without an
+// element that a step or a state line needs, with exit status 3.
 
 #include <cstdio>
 #include <iostream>
@@ -14,6 +15,7 @@
 
 #include "ui/tform1.h"
 #include "ui/tform1_program.h"
+#include "window_element.h"
 #include "window_state.h"
 #include "window_steps.h"
 
@@ -46,19 +48,25 @@ int main(int argc, char* argv[]) {
         std::cerr << "replay: the main window was never shown\n";
         return 1;
     }
-    print("start", window);
-
-    std::string line;
-    for (int number = 1; std::getline(std::cin, line); ++number) {
-        const std::string_view step = trimmed(line);
-        if (step.empty() || step.front() == '#') {
-            continue;
+    int number = 0;
+    try {
+        print("start", window);
+        std::string line;
+        for (number = 1; std::getline(std::cin, line); ++number) {
+            const std::string_view step = trimmed(line);
+            if (step.empty() || step.front() == '#') {
+                continue;
+            }
+            if (!performStep(window, step)) {
+                std::cerr << "replay: line " << number << ": unknown step \"" << step << "\"\n";
+                return 2;
+            }
+            print(step, window);
         }
-        if (!performStep(window, step)) {
-            std::cerr << "replay: line " << number << ": unknown step \"" << step << "\"\n";
-            return 2;
-        }
-        print(step, window);
+    } catch (const MissingElement& missing) {
+        std::cerr << "replay: " << (number == 0 ? std::string("start") : "line " + std::to_string(number)) << ": "
+                  << missing.what() << '\n';
+        return 3;
     }
     return 0;
 }

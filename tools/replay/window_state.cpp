@@ -9,6 +9,7 @@
 #include "ui/taled.h"
 #include "ui/tform1.h"
 #include "ui/tform1_indicator.h"
+#include "window_element.h"
 
 using namespace torvane;
 
@@ -93,7 +94,7 @@ void relays(JsonLine& json, const StationRelays& r) {
 
 template <typename Widget>
 const Widget& element(const TForm1& window, std::string_view name) {
-    return *window.findChild<Widget*>(QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size())));
+    return windowElement<const Widget>(window, name);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <QTest>
 
 #include "ui/tform1.h"
+#include "window_element.h"
 
 namespace {
 
@@ -21,17 +22,15 @@ constexpr std::string_view clickSteps[] = {
 
 constexpr std::string_view menuSteps[] = {"Stneutralny1", "Stneutralny2"};
 
-QString qName(std::string_view step) { return QString::fromLatin1(step.data(), static_cast<qsizetype>(step.size())); }
-
 }  // namespace
 
 bool performStep(TForm1& window, std::string_view step) {
     if (std::ranges::find(clickSteps, step) != std::end(clickSteps)) {
-        QTest::mouseClick(window.findChild<QAbstractButton*>(qName(step)), Qt::LeftButton);
+        QTest::mouseClick(&windowElement<QAbstractButton>(window, step), Qt::LeftButton);
         return true;
     }
     if (std::ranges::find(menuSteps, step) != std::end(menuSteps)) {
-        window.findChild<QAction*>(qName(step))->trigger();
+        windowElement<QAction>(window, step).trigger();
         return true;
     }
     return false;

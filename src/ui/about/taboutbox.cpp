@@ -51,12 +51,13 @@ void fillWith(QWidget* widget, const QColor& colour)
 
 TAboutBox::TAboutBox(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
-      panel1_(new BevelledPanel(this)),
-      nazwa_(new QLabel(QStringLiteral("TORVANE"), panel1_)),
-      label3_(new QLabel(QStringLiteral("WERSJA :  1.01"), panel1_)),
-      okButton_(new QPushButton(QStringLiteral("OK"), this))
+                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
 {
+    auto* panel1 = new BevelledPanel(this);
+    auto* nazwa = new QLabel(QStringLiteral("TORVANE"), panel1);
+    auto* label3 = new QLabel(QStringLiteral("WERSJA :  1.01"), panel1);
+    okButton_ = new QPushButton(QStringLiteral("OK"), this);
+
     setObjectName(QStringLiteral("AboutBox"));
     setWindowTitle(QStringLiteral("About"));
     setModal(false);
@@ -67,26 +68,26 @@ TAboutBox::TAboutBox(QWidget* parent)
     setFixedSize(kClientSize);
     fillWith(this, Qt::black);
 
-    panel1_->setObjectName(QStringLiteral("Panel1"));
-    panel1_->setGeometry(24, 10, 323, 281);
-    fillWith(panel1_, QColor(128, 128, 255));
+    panel1->setObjectName(QStringLiteral("Panel1"));
+    panel1->setGeometry(24, 10, 323, 281);
+    fillWith(panel1, QColor(128, 128, 255));
 
-    nazwa_->setObjectName(QStringLiteral("Nazwa"));
-    nazwa_->setFont(deskFont(kDeskFont12pt, true));
-    nazwa_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    nazwa_->setWordWrap(true);
-    QPalette ink = nazwa_->palette();
+    nazwa->setObjectName(QStringLiteral("Nazwa"));
+    nazwa->setFont(deskFont(kDeskFont12pt, true));
+    nazwa->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    nazwa->setWordWrap(true);
+    QPalette ink = nazwa->palette();
     ink.setColor(QPalette::WindowText, Qt::black);
-    nazwa_->setPalette(ink);
-    fillWith(nazwa_, QColor(0, 255, 255));
-    nazwa_->setGeometry(33, 5, 256, nazwa_->heightForWidth(256));
+    nazwa->setPalette(ink);
+    fillWith(nazwa, QColor(0, 255, 255));
+    nazwa->setGeometry(33, 5, 256, nazwa->heightForWidth(256));
 
-    label3_->setObjectName(QStringLiteral("Label3"));
-    label3_->setFont(deskFont(kDeskFont10pt, true));
-    ink = label3_->palette();
+    label3->setObjectName(QStringLiteral("Label3"));
+    label3->setFont(deskFont(kDeskFont10pt, true));
+    ink = label3->palette();
     ink.setColor(QPalette::WindowText, QColor(128, 0, 128));
-    label3_->setPalette(ink);
-    label3_->setGeometry(106, 67, 108, 16);
+    label3->setPalette(ink);
+    label3->setGeometry(106, 67, 108, 16);
 
     okButton_->setObjectName(QStringLiteral("OKButton"));
     okButton_->setGeometry(145, 294, 75, 25);

@@ -2,8 +2,6 @@
 
 #include <QDialog>
 
-class QFrame;
-class QLabel;
 class QPushButton;
 
 // The About box: the program's title and version on a blue panel, and "OK". Created once,
@@ -21,18 +19,12 @@ public:
 
     void OKButtonClick();
 
-    QFrame* panel() const { return panel1_; }
-    QLabel* nazwa() const { return nazwa_; }
-    QLabel* label3() const { return label3_; }
     QPushButton* okButton() const { return okButton_; }
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    QFrame* panel1_;
-    QLabel* nazwa_;
-    QLabel* label3_;
-    QPushButton* okButton_;
+    QPushButton* okButton_ = nullptr;
     bool placed_ = false;
 };
