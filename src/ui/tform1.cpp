@@ -85,6 +85,7 @@ template <typename Handler>
 void TForm1::run(Handler handler) {
     std::invoke(handler, sim_);
     draw();
+    emit acted();
 }
 
 void TForm1::wireHandlers() {

@@ -42,6 +42,8 @@ public:
 signals:
     // The main window has been closed: the program ends.
     void closed();
+    // A handler has run and the widgets show what it left (what a screen reader is told follows this).
+    void acted();
 
 protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
