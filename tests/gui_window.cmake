@@ -29,3 +29,7 @@ foreach(scenario IN LISTS scenario_files)
                    -P ${CMAKE_CURRENT_SOURCE_DIR}/scenarios/check_scenario.cmake)
   set_tests_properties(scenario.${name} PROPERTIES ENVIRONMENT QT_QPA_PLATFORM=offscreen LABELS "gui;scenario")
 endforeach()
+
+# The whole run by key events alone, with what is spoken after each step.
+torvane_window_test(keyboard_run_test)
+target_link_libraries(keyboard_run_test PRIVATE torvane_desk_script)

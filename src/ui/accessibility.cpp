@@ -176,9 +176,10 @@ public:
 
     QStringList keyBindingsForAction(const QString& actionName) const override
     {
-        if (actionName != toggleAction() || row()->shortcut().isEmpty())
+        const auto keys = row()->property(deskShortcutProperty).value<QKeySequence>();
+        if (actionName != toggleAction() || keys.isEmpty())
             return {};
-        return {row()->shortcut().toString()};
+        return {keys.toString()};
     }
 
 private:
