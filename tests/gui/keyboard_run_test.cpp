@@ -104,7 +104,7 @@ void KeyboardRunTest::wholeRunByKeysAlone() {
     auto* popup = shown_.window().findChild<QMenu*>(QStringLiteral("PopupMenu1"));
     QTRY_VERIFY(popup->isVisible());
     QVERIFY(popup->geometry().contains(focused->mapToGlobal(focused->rect().center())));
-    QTest::keyClick(popup, Qt::Key_Down);
+    QCOMPARE(popup->activeAction()->objectName(), QStringLiteral("Stneutralny2"));
     QTest::keyClick(popup, Qt::Key_Return);
     QTRY_VERIFY(!popup->isVisible());
     // The block is back in its basic state (the train arrow, which nothing hides, stays).

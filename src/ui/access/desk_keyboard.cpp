@@ -44,6 +44,11 @@ void openPopupMenu(TForm1& window) {
     const QWidget* focused = window.focusWidget();
     const QWidget* at = focused != nullptr && focused->isVisible() ? focused : window.centralWidget();
     menu->popup(at->mapToGlobal(at->rect().center()));
+    // Opened from the keyboard, its first command is highlighted, so that Enter runs it and a screen
+    // reader names it at once.
+    if (!menu->actions().isEmpty()) {
+        menu->setActiveAction(menu->actions().constFirst());
+    }
 }
 
 void addShortcut(QWidget& owner, std::string_view keys, const std::function<void()>& run) {
