@@ -9,11 +9,13 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QStyleFactory>
 #include <QTest>
 
 #include "access/desk_shortcuts.h"
 #include "desk_script.h"
 #include "shown_program.h"
+#include "ui/access/focus_mark_style.h"
 #include "ui/access/speech_announcer.h"
 #include "ui/tform1.h"
 #include "ui/upom/tform2.h"
@@ -65,6 +67,8 @@ private slots:
     void repeatAndWholeState();
     void menusFromTheKeyboard();
     void escapeClosesTheHelpWindow();
+    void looksTheSameUntilTheKeyboardMovesTheFocus();
+    void announcementIsANotificationThatShowsNothing();
 
 private:
     // Types the keys at the focused element, as the keyboard does.
@@ -195,6 +199,59 @@ void KeyboardRunTest::escapeClosesTheHelpWindow() {
     QCOMPARE(QAccessible::queryAccessibleInterface(help.richEdit())->text(QAccessible::Name), utf8("Opis programu"));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
     QTRY_VERIFY(!help.isVisible());
+}
+
+void KeyboardRunTest::looksTheSameUntilTheKeyboardMovesTheFocus() {
+    TForm1& window = shown_.window();
+    const auto withPlainStyle = [&window] {
+        QStyle* const marked = qApp->style();
+        Q_UNUSED(marked);
+        qApp->setStyle(QStyleFactory::create(QStringLiteral("Windows")));
+        const QImage plain = window.grab().toImage();
+        qApp->setStyle(new FocusMarkStyle(QStyleFactory::create(QStringLiteral("Windows"))));
+        return plain;
+    };
+    // No key pressed yet: the window is the desk as the plain style draws it, pixel for pixel.
+    QVERIFY(qobject_cast<FocusMarkStyle*>(qApp->style()) != nullptr);
+    const QImage untouched = window.grab().toImage();
+    QCOMPARE(untouched, withPlainStyle());
+    QCOMPARE(window.grab().toImage(), untouched);
+
+    // Tab to "Wbl – stacja A": the focused key, and nothing else, shows a mark the plain style does not.
+    auto* key = shown_.element("bwbl1");
+    shown_.element("Button2")->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), key);
+    const QImage marked = window.grab().toImage();
+    const QImage plain = withPlainStyle();
+    QVERIFY(marked != plain);
+    const QRect keyArea(key->mapTo(&window, QPoint(0, 0)), key->size());
+    int differing = 0;
+    for (int y = 0; y < marked.height(); ++y) {
+        for (int x = 0; x < marked.width(); ++x) {
+            if (marked.pixel(x, y) != plain.pixel(x, y)) {
+                QVERIFY2(keyArea.contains(x, y), qPrintable(QStringLiteral("%1,%2").arg(x).arg(y)));
+                ++differing;
+            }
+        }
+    }
+    // A solid frame two pixels wide rather than a dotted line: well over the dotted line's pixels.
+    QVERIFY2(differing > 60, qPrintable(QString::number(differing)));
+}
+
+void KeyboardRunTest::announcementIsANotificationThatShowsNothing() {
+    // As if a screen reader listened: the announcement is shown, named with what is said.
+    announcer().showAnnouncementsForTest();
+    TForm1& window = shown_.window();
+    const QImage before = window.grab().toImage();
+    announcer().sayWholeState();
+    auto* speck = window.findChild<Announcement*>();
+    QVERIFY(speck != nullptr && speck->isVisible());
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(speck);
+    QCOMPARE(iface->role(), QAccessible::Notification);
+    QCOMPARE(iface->text(QAccessible::Name), announcer().lastSpoken());
+    QCOMPARE(window.grab().toImage(), before);
+    QTRY_VERIFY(!speck->isVisible());
 }
 
 QTEST_MAIN(KeyboardRunTest)

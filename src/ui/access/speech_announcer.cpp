@@ -37,7 +37,7 @@ void SpeechAnnouncer::sayWholeState() { say(QString::fromStdString(torvane::whol
 
 void SpeechAnnouncer::say(const QString& text) {
     lastSpoken_ = text;
-    if (!QAccessible::isActive()) {
+    if (!QAccessible::isActive() && !alwaysShow_) {
         return;
     }
     // Only the showing is heard: hide, rename, show, and hide again once the event has gone out.

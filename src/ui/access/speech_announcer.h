@@ -34,6 +34,10 @@ public:
     void repeatLastSummary();
     void sayWholeState();
 
+    // Test access: show the announcement even where no assistive tool listens (the offscreen platform
+    // has none).
+    void showAnnouncementsForTest() { alwaysShow_ = true; }
+
 private:
     void actionDone();
     void say(const QString& text);
@@ -44,4 +48,5 @@ private:
     torvane::DeskSnapshot seen_;
     QString lastSummary_;
     QString lastSpoken_;
+    bool alwaysShow_ = false;
 };
