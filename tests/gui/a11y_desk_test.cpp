@@ -339,6 +339,7 @@ void A11yDeskTest::toggleKeysArePressedThroughTheirAction() {
     // Signal A cleared from the screen reader: the key goes down and its action runs.
     actions->doAction(QAccessibleActionInterface::pressAction());
     QVERIFY(sema->state().checked);
+    QVERIFY(sema->state().pressed);  // a toggle button that is down
     QCOMPARE(description("ALed8"), utf8("świeci na zielono"));
     QCOMPARE(description("ALed7"), QStringLiteral("zgaszona"));
     QVERIFY(shown_.window().simulator().panel().trainArrowVisible);
@@ -346,6 +347,7 @@ void A11yDeskTest::toggleKeysArePressedThroughTheirAction() {
     // Toggling is a click as well: the key comes up and the signal returns to stop.
     actions->doAction(QAccessibleActionInterface::toggleAction());
     QVERIFY(!sema->state().checked);
+    QVERIFY(!sema->state().pressed);
     QCOMPARE(description("ALed7"), utf8("świeci na czerwono"));
     QCOMPARE(shown_.window().simulator().panel().toggleDown[0], false);
 

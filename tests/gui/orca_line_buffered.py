@@ -1,8 +1,11 @@
-"""Runs Orca with its debug log written line by line.
+"""Runs Orca for a test: its debug log written line by line, and blind to other Orcas.
 
 Orca opens its --debug-file with Python's default block buffering, so a test that waits for what Orca
-says would see it only when a block fills. This opens text files for writing line-buffered, then runs
-Orca's own start-up script unchanged.
+says would see it only when a block fills: text files opened for writing are line-buffered here. And
+Orca's start-up script refuses to run beside another Orca of the same user (or, with --replace, kills
+it): a test's Orca, on an X server and session bus of its own, must neither stop nor be stopped by the
+user's screen reader or another test's, so that check sees no other Orca. Otherwise Orca's own start-up
+script runs unchanged.
 """
 import builtins
 import runpy
@@ -20,4 +23,6 @@ def _line_buffered_open(file, mode="r", buffering=-1, *args, **kwargs):
 builtins.open = _line_buffered_open
 orca = "/usr/bin/orca"
 sys.argv = [orca] + sys.argv[1:]
-runpy.run_path(orca, run_name="__main__")
+launcher = runpy.run_path(orca, run_name="orca_launcher")
+launcher["main"].__globals__["otherOrcas"] = lambda: []
+sys.exit(launcher["main"]())

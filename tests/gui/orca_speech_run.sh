@@ -74,7 +74,7 @@ press() {
   done
 }
 
-/usr/bin/python3 "$here/orca_line_buffered.py" --replace -u "$work/prefs" --debug-file="$log" \
+/usr/bin/python3 "$here/orca_line_buffered.py" -u "$work/prefs" --debug-file="$log" \
   >"$work/orca.out" 2>&1 &
 orca_pid=$!
 hear "Screen reader on"
