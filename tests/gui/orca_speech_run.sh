@@ -81,20 +81,23 @@ hear "Screen reader on"
 
 QT_QPA_PLATFORM=xcb "$program" >"$work/program.out" 2>&1 &
 program_pid=$!
-window=""
+# No window manager runs: once the window is on the screen, the keyboard focus is given to it, as a
+# click on it would.
+mark=$(wc -l <"$log")
+focused=""
 for _ in $(seq "$((limit * 10))"); do
-  window="$(xdotool search --name '^Torvane$' 2>/dev/null | head -1)"
-  [ -n "$window" ] && break
+  window="$(xdotool search --onlyvisible --name '^Torvane$' 2>/dev/null | head -1)"
+  if [ -n "$window" ] && xdotool windowfocus --sync "$window" 2>/dev/null; then
+    focused=yes
+    break
+  fi
   sleep 0.1
 done
-if [ -z "$window" ]; then
+if [ -z "$focused" ]; then
   echo "FAIL: the program's window never appeared"
   cat "$work/program.out"
   exit 1
 fi
-# No window manager runs: the keyboard focus is given to the window, as a click on it would.
-mark=$(wc -l <"$log")
-xdotool windowfocus --sync "$window"
 hear "oWbl – stacja A push button"
 
 # Tab moves the focus along the desk; Orca reads the key with its shortcut.
