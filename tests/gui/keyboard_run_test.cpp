@@ -203,11 +203,10 @@ void KeyboardRunTest::escapeClosesTheHelpWindow() {
 
 void KeyboardRunTest::looksTheSameUntilTheKeyboardMovesTheFocus() {
     TForm1& window = shown_.window();
+    // The same window drawn by the style the focus mark wraps, which then goes back in.
     const auto withPlainStyle = [&window] {
-        QStyle* const marked = qApp->style();
-        Q_UNUSED(marked);
         qApp->setStyle(QStyleFactory::create(QStringLiteral("Windows")));
-        const QImage plain = window.grab().toImage();
+        QImage plain = window.grab().toImage();
         qApp->setStyle(new FocusMarkStyle(QStyleFactory::create(QStringLiteral("Windows"))));
         return plain;
     };
