@@ -9,6 +9,7 @@ packages=(
   googletest libgtest-dev libbenchmark-dev
   xvfb xauth x11-utils
   dbus-daemon at-spi2-core  # the accessibility bus that the AT-SPI test reaches the program through
+  orca xdotool  # the screen reader that the speech test listens to, and the X key events it types
   librsvg2-bin desktop-file-utils appstream dpkg-dev file
   clang-tidy cppcheck strace clang-format
 )

@@ -15,3 +15,8 @@ add_executable(core_tests
 )
 target_link_libraries(core_tests PRIVATE torvane_core torvane_desk_script GTest::gtest_main)
 gtest_discover_tests(core_tests DISCOVERY_MODE PRE_TEST)
+
+# The spoken summaries and the keyboard's help lines (plain C++).
+add_executable(access_speech_test access_speech_test.cpp)
+target_link_libraries(access_speech_test PRIVATE torvane_access torvane_desk_script GTest::gtest_main)
+gtest_discover_tests(access_speech_test DISCOVERY_MODE PRE_TEST)

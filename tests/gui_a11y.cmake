@@ -31,3 +31,10 @@ foreach(ratio 1 1.5 2)
   set_tests_properties(scaling_window_test.${ratio} PROPERTIES
     ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_SCALE_FACTOR=${ratio}" LABELS "gui;scaling")
 endforeach()
+
+# A whole run by keyboard alone, heard through the real screen reader (Orca) on an X server and session
+# bus of its own: X key events in, what Orca says after each checked from its debug log.
+add_test(NAME orca_speech_test
+         COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/gui/a11y_atspi_run.sh
+                 ${CMAKE_CURRENT_SOURCE_DIR}/gui/orca_speech_run.sh $<TARGET_FILE:torvane>)
+set_tests_properties(orca_speech_test PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 300 LABELS "gui;a11y")

@@ -45,3 +45,6 @@ endforeach()
 # How replay finds the window's elements, and the error when one is missing.
 torvane_window_test(replay_element_test)
 target_include_directories(replay_element_test PRIVATE ${PROJECT_SOURCE_DIR}/tools/replay)
+# The whole run by key events alone, with what is spoken after each step.
+torvane_window_test(keyboard_run_test)
+target_link_libraries(keyboard_run_test PRIVATE torvane_desk_script)

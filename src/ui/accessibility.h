@@ -32,3 +32,6 @@ struct StationPanels {
 // Gives every key, lamp and indicator of the main window its name in the program's own words, the
 // disabled keys and the panels included, and keeps the hint keys' descriptions up to date.
 void nameDeskElements(QWidget& window, const StationPanels& stations);
+// The property under which a fault selector's row keeps the shortcut that chooses it, for its accessible
+// keyboard shortcut (a QKeySequence).
+inline constexpr char deskShortcutProperty[] = "deskShortcut";

@@ -49,6 +49,15 @@ constexpr Named signalKeyDescriptions[] = {
     {"SpeedButton4", "przycisk semafora D"},
 };
 
+// The drawn masts and the train arrow, named for what they mean rather than read out as dashes.
+constexpr Named drawingNames[] = {
+    {"Label1", "sygnał A"},
+    {"Label3", "sygnał B"},
+    {"Label2", "sygnał C"},
+    {"Label4", "sygnał D"},
+    {"stp", "pociąg w drodze z A do B"},
+};
+
 constexpr Named panelNames[] = {
     {"Panel1", "Schemat torowy"},
     {"Panel4", "Szlak"},
@@ -134,4 +143,5 @@ void nameDeskElements(QWidget& window, const StationPanels& stations)
     }
 
     forEachNamed(window, panelNames, [](QWidget* panel, const QString& words) { panel->setAccessibleName(words); });
+    forEachNamed(window, drawingNames, [](QWidget* drawing, const QString& words) { drawing->setAccessibleName(words); });
 }

@@ -6,6 +6,8 @@
 #include <QToolTip>
 
 #include "ui/about/taboutbox.h"
+#include "ui/access/desk_keyboard.h"
+#include "ui/access/focus_mark_style.h"
 #include "ui/accessibility.h"
 #include "ui/app_icon.h"
 #include "ui/fonts.h"
@@ -18,7 +20,7 @@ void prepareLook(QApplication& app) {
     registerDeskFonts();
     // The desk was drawn for the classic bevelled keys and 13x13 check boxes at 96 dpi.
     if (QStyle* classic = QStyleFactory::create(QStringLiteral("Windows"))) {
-        app.setStyle(classic);
+        app.setStyle(new FocusMarkStyle(classic));
     }
     const QFont windowFont = deskFont(kDeskFont8pt);
     app.setFont(windowFont);
@@ -41,6 +43,7 @@ Program::Program(QApplication& app) {
     form2_ = std::make_unique<TForm2>();
     aboutBox_ = std::make_unique<TAboutBox>();
     form1_->setSecondaryWindows(form2_.get(), aboutBox_.get());
+    installDeskKeyboard(*form1_, *form2_);
 
     // The help window and the About box must not keep the program alive: only the main window does.
     app.setQuitOnLastWindowClosed(false);

@@ -49,6 +49,7 @@ private slots:
     void elementsCarryTheirNames();
     void keyPressedThroughTheBusRunsItsAction();
     void toggleKeyPressedThroughTheBusRunsItsAction();
+    void keysGiveTheirShortcutsAndLampsTheirState();
 
 public slots:
     // Any object's property change announced on the bus: the property's name comes first. The tool then
@@ -229,10 +230,11 @@ void A11yAtspiTest::elementsCarryTheirNames_data() {
     row("oWbl – stacja B", "push button", "");
     row("Kasuj usterki", "push button", "");
     row("Dp – stacja B", "check box", "");
-    row("Wyjazd – stacja A", "indicator", "zgaszona");
-    row("Semafor D – światło czerwone", "indicator", "świeci na czerwono");
-    row("Szlak – koniec przy stacji B", "indicator", "zgaszona");
-    row("Pulpit stacji B", "frame", "");
+    row("Wyjazd – stacja A", "label", "zgaszona");
+    row("Semafor D – światło czerwone", "label", "świeci na czerwono");
+    row("Szlak – koniec przy stacji B", "label", "zgaszona");
+    row("Pulpit stacji B", "panel", "");
+    row("sygnał A", "label", "");
     row("Przerwa w obwodzie przekaźnika :", "panel", "");
 }
 
@@ -247,7 +249,7 @@ void A11yAtspiTest::elementsCarryTheirNames() {
 
 void A11yAtspiTest::keyPressedThroughTheBusRunsItsAction() {
     const Node key = find(QString::fromUtf8("Wbl – stacja A"), QStringLiteral("push button"));
-    const Node lamp = find(QString::fromUtf8("Wyjazd – stacja A"), QStringLiteral("indicator"));
+    const Node lamp = find(QString::fromUtf8("Wyjazd – stacja A"), QStringLiteral("label"));
     QVERIFY(!key.ref.path.isEmpty() && !lamp.ref.path.isEmpty());
     announcements_.clear();
     const QDBusReply<bool> done = call(key.ref, kAction, QStringLiteral("DoAction"), {0});
@@ -258,7 +260,7 @@ void A11yAtspiTest::keyPressedThroughTheBusRunsItsAction() {
     QTRY_COMPARE_WITH_TIMEOUT(announcements_.count(lamp.ref.path), 1, 5000);
     QTest::qWait(1200);
     QCOMPARE(announcements_.count(lamp.ref.path), 1);
-    const Node dark = find(QString::fromUtf8("Przyjazd – stacja A"), QStringLiteral("indicator"));
+    const Node dark = find(QString::fromUtf8("Przyjazd – stacja A"), QStringLiteral("label"));
     QVERIFY(!dark.ref.path.isEmpty());
     QVERIFY(!announcements_.contains(dark.ref.path));
     // Station B's Poz key got its hint, which it reads as its description, and said so.
@@ -272,7 +274,7 @@ void A11yAtspiTest::toggleKeyPressedThroughTheBusRunsItsAction() {
     const Node poz = find(QString::fromUtf8("Poz – stacja B"), QStringLiteral("push button"));
     QVERIFY(!poz.ref.path.isEmpty());
     QVERIFY(QDBusReply<bool>(call(poz.ref, kAction, QStringLiteral("DoAction"), {0})).isValid());
-    const Node exitLamp = find(QString::fromUtf8("Wyjazd – stacja A"), QStringLiteral("indicator"));
+    const Node exitLamp = find(QString::fromUtf8("Wyjazd – stacja A"), QStringLiteral("label"));
     QVERIFY(waitForDescription(exitLamp.ref, QString::fromUtf8("świeci na biało")));
 
     Node signalKey;
@@ -285,9 +287,47 @@ void A11yAtspiTest::toggleKeyPressedThroughTheBusRunsItsAction() {
     const QDBusReply<QString> first = call(signalKey.ref, kAction, QStringLiteral("GetName"), {0});
     QCOMPARE(first.value(), QStringLiteral("Press"));
     QVERIFY(QDBusReply<bool>(call(signalKey.ref, kAction, QStringLiteral("DoAction"), {0})).isValid());
-    const Node green = find(QString::fromUtf8("Semafor A – światło zielone"), QStringLiteral("indicator"));
+    const Node green = find(QString::fromUtf8("Semafor A – światło zielone"), QStringLiteral("label"));
     QVERIFY(waitForDescription(green.ref, QString::fromUtf8("świeci na zielono")));
     QVERIFY(waitForDescription(exitLamp.ref, QString::fromUtf8("świeci na biało")));
+
+    // The key reads as down: checked and pressed, the states of a toggle button.
+    const QDBusMessage states = call(signalKey.ref, kAccessible, QStringLiteral("GetState"));
+    QVERIFY(states.type() == QDBusMessage::ReplyMessage);
+    QList<uint> words;
+    const auto array = states.arguments().first().value<QDBusArgument>();
+    array.beginArray();
+    while (!array.atEnd()) {
+        uint word = 0;
+        array >> word;
+        words << word;
+    }
+    array.endArray();
+    QVERIFY(words.size() >= 2);
+    const auto has = [&words](int state) { return (words[state / 32] >> (state % 32) & 1U) != 0; };
+    constexpr int checked = 4;
+    constexpr int pressed = 20;
+    QVERIFY(has(checked));
+    QVERIFY(has(pressed));
+}
+
+void A11yAtspiTest::keysGiveTheirShortcutsAndLampsTheirState() {
+    // Each key's shortcut is its keyboard binding, for the push buttons and the keys drawn on panels alike.
+    const struct {
+        const char* name;
+        const char* keys;
+    } keys[] = {{"Wbl – stacja A", "W"}, {"Ko C", "Shift+K"}, {"ZPG C", "Z"}, {"Kasuj usterki", "U"}};
+    for (const auto& key : keys) {
+        const Node node = find(QString::fromUtf8(key.name), QStringLiteral("push button"));
+        QVERIFY2(!node.ref.path.isEmpty(), key.name);
+        const QDBusReply<QString> binding = call(node.ref, kAction, QStringLiteral("GetKeyBinding"), {0});
+        QCOMPARE(binding.value(), QString::fromLatin1(key.keys));
+    }
+    // A lamp's text, what a screen reader's review of the window reads, is its name and its state.
+    const Node lamp = find(QString::fromUtf8("Semafor B – światło czerwone"), QStringLiteral("label"));
+    const QDBusReply<QString> text =
+        call(lamp.ref, QStringLiteral("org.a11y.atspi.Text"), QStringLiteral("GetText"), {0, -1});
+    QCOMPARE(text.value(), QString::fromUtf8("Semafor B – światło czerwone, świeci na czerwono"));
 }
 
 QTEST_GUILESS_MAIN(A11yAtspiTest)

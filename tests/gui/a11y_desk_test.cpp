@@ -8,6 +8,7 @@
 #include <QTest>
 
 #include "shown_program.h"
+#include "ui/taled.h"
 #include "ui/tform1.h"
 
 namespace {
@@ -73,7 +74,10 @@ void A11yDeskTest::names_data() {
     QTest::addColumn<QString>("expected");
     QTest::addColumn<int>("role");
     const int key = QAccessible::Button;
-    const int lamp = QAccessible::Indicator;
+    const int lamp = QAccessible::StaticText;  // a label whose text is its name and its state
+    const int drawing = QAccessible::StaticText;
+    const int panel = QAccessible::Grouping;
+    const int row = QAccessible::RadioButton;
     const int box = QAccessible::CheckBox;
     struct Row {
         const char* element;
@@ -148,16 +152,27 @@ void A11yDeskTest::names_data() {
         {"cz2", "Z – stacja B", box},
         {"cdko2", "dKo – stacja B", box},
         {"cpwy2", "Pwy – stacja B", box},
-        // panels
-        {"Panel1", "Schemat torowy", -1},
-        {"Panel4", "Szlak", -1},
-        {"Panel5", "Pulpit stacji A", -1},
-        {"Panel6", "Pulpit stacji B", -1},
-        {"Panel2", "Przekaźniki stacji A", -1},
-        {"Panel3", "Przekaźniki stacji B", -1},
+        // panels: groupings, not windows of their own
+        {"Panel1", "Schemat torowy", panel},
+        {"Panel4", "Szlak", panel},
+        {"Panel5", "Pulpit stacji A", panel},
+        {"Panel6", "Pulpit stacji B", panel},
+        {"Panel2", "Przekaźniki stacji A", panel},
+        {"Panel3", "Przekaźniki stacji B", panel},
+        {"rg", "Przerwa w obwodzie przekaźnika :", panel},
+        // the drawn masts and the train arrow: what they mean, not their dashes
+        {"Label1", "sygnał A", drawing},
+        {"Label3", "sygnał B", drawing},
+        {"Label2", "sygnał C", drawing},
+        {"Label4", "sygnał D", drawing},
+        {"stp", "pociąg w drodze z A do B", drawing},
+        // the fault selector's rows
+        {"rg0", "Bez usterki", row},
+        {"rg2", "Nc ", row},
+        {"rg9", "ZP", row},
     };
-    for (const Row& row : rows) {
-        QTest::newRow(row.element) << utf8(row.name) << row.role;
+    for (const Row& entry : rows) {
+        QTest::newRow(entry.element) << utf8(entry.name) << entry.role;
     }
 }
 
@@ -183,7 +198,8 @@ void A11yDeskTest::everyKeyLampAndIndicatorIsNamedOnce() {
     walk(QAccessible::queryAccessibleInterface(&shown_.window()), tree);
     QHash<int, QStringList> namesByRole;
     for (QAccessibleInterface* node : tree) {
-        const int role = node->role();
+        // A lamp is a label of its own kind: the relay panels' labels repeat across the stations.
+        const int role = qobject_cast<TALed*>(node->object()) != nullptr ? int(QAccessible::Indicator) : int(node->role());
         if (role == QAccessible::Button || role == QAccessible::Indicator || role == QAccessible::CheckBox) {
             const QString name = node->text(QAccessible::Name);
             QVERIFY2(!name.isEmpty(), qPrintable(node->object()->objectName()));
@@ -323,6 +339,7 @@ void A11yDeskTest::toggleKeysArePressedThroughTheirAction() {
     // Signal A cleared from the screen reader: the key goes down and its action runs.
     actions->doAction(QAccessibleActionInterface::pressAction());
     QVERIFY(sema->state().checked);
+    QVERIFY(sema->state().pressed);  // a toggle button that is down
     QCOMPARE(description("ALed8"), utf8("świeci na zielono"));
     QCOMPARE(description("ALed7"), QStringLiteral("zgaszona"));
     QVERIFY(shown_.window().simulator().panel().trainArrowVisible);
@@ -330,6 +347,7 @@ void A11yDeskTest::toggleKeysArePressedThroughTheirAction() {
     // Toggling is a click as well: the key comes up and the signal returns to stop.
     actions->doAction(QAccessibleActionInterface::toggleAction());
     QVERIFY(!sema->state().checked);
+    QVERIFY(!sema->state().pressed);
     QCOMPARE(description("ALed7"), utf8("świeci na czerwono"));
     QCOMPARE(shown_.window().simulator().panel().toggleDown[0], false);
 

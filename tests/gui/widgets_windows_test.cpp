@@ -127,12 +127,18 @@ private slots:
     {
         TForm2 help;
         const QStringList shown = helpText(help).split(QLatin1Char('\n'));
-        // 26 lines, each ended by its line break.
-        QCOMPARE(shown.size(), kHelpLines.size() + 1);
+        // 26 lines, each ended by its line break, then an empty line and the keyboard's section under
+        // its own heading.
+        QCOMPARE(kHelpLines.size(), 26);
+        QVERIFY(shown.size() > kHelpLines.size() + 3);
         for (qsizetype i = 0; i < kHelpLines.size(); ++i)
             QCOMPARE(shown[i], kHelpLines[i]);
+        QCOMPARE(shown[26], QString());
+        QCOMPARE(shown[27], QStringLiteral("KLAWIATURA"));
+        QCOMPARE(shown[28], QString());
+        QVERIFY(shown.contains(QString::fromUtf8("Shift+W – Wbl stacji B")));
+        QVERIFY(shown.contains(QString::fromUtf8("U – Kasuj usterki")));
         QCOMPARE(shown.last(), QString());
-        QCOMPARE(kHelpLines.size(), 26);
     }
 
     void typingChangesNothingButTextCanBeSelected()

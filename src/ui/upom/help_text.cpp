@@ -1,5 +1,7 @@
 #include "ui/upom/help_text.h"
 
+#include "access/desk_shortcuts.h"
+
 QStringList helpTextLines()
 {
     // Shown exactly as written: lines 5, 6, 9, 10, 13, 18, 21 and 25 keep the blank they end with.
@@ -34,5 +36,13 @@ QStringList helpTextLines()
     QStringList result;
     for (const char16_t* line : lines)
         result.append(QString::fromUtf16(line));
+    return result;
+}
+
+QStringList keyboardHelpLines()
+{
+    QStringList result;
+    for (const std::string& line : torvane::shortcutHelpLines())
+        result.append(QString::fromStdString(line));
     return result;
 }

@@ -30,8 +30,10 @@ TForm2::TForm2(QWidget* parent)
     paper.setColor(QPalette::Base, QColor(255, 255, 215));
     paper.setColor(QPalette::Text, Qt::black);
     richEdit_->setPalette(paper);
-    // Every line ends with its own line break, the last one too.
-    richEdit_->setPlainText(helpTextLines().join(QLatin1Char('\n')) + QLatin1Char('\n'));
+    // Every line ends with its own line break, the last one too; the keyboard's section follows after
+    // an empty line.
+    const QStringList lines = helpTextLines() + QStringList{QString()} + keyboardHelpLines();
+    richEdit_->setPlainText(lines.join(QLatin1Char('\n')) + QLatin1Char('\n'));
     richEdit_->moveCursor(QTextCursor::Start);
 
     auto* layout = new QVBoxLayout(this);

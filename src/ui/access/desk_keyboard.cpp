@@ -1,0 +1,86 @@
+#include "ui/access/desk_keyboard.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QShortcut>
+#include <QTimer>
+#include <QKeyEvent>
+
+#include "access/desk_shortcuts.h"
+#include "ui/access/speech_announcer.h"
+#include "ui/accessibility.h"
+#include "ui/tform1.h"
+#include "ui/upom/tform2.h"
+
+namespace {
+
+QKeySequence keysOf(std::string_view keys) {
+    return QKeySequence::fromString(QString::fromUtf8(keys.data(), static_cast<qsizetype>(keys.size())),
+                                    QKeySequence::PortableText);
+}
+
+// The menu bar enters its keyboard mode (first menu highlighted, arrows move, Enter opens, Escape
+// leaves) when Alt is pressed and released alone at the focused element; F10 plays that tap to it.
+void openMenuBar(TForm1& window) {
+    QWidget* focused = window.focusWidget() != nullptr ? window.focusWidget() : &window;
+    for (auto [type, modifiers] : {std::pair{QEvent::ShortcutOverride, Qt::AltModifier},
+                                   std::pair{QEvent::KeyPress, Qt::AltModifier},
+                                   std::pair{QEvent::KeyRelease, Qt::NoModifier}}) {
+        QKeyEvent tap(type, Qt::Key_Alt, modifiers);
+        QCoreApplication::sendEvent(focused, &tap);
+    }
+}
+
+// The pop-up menu opens over the middle of the focused element, as a right click there would.
+void openPopupMenu(TForm1& window) {
+    auto* menu = window.findChild<QMenu*>(QStringLiteral("PopupMenu1"));
+    if (menu == nullptr) {
+        return;
+    }
+    const QWidget* focused = window.focusWidget();
+    const QWidget* at = focused != nullptr && focused->isVisible() ? focused : window.centralWidget();
+    menu->popup(at->mapToGlobal(at->rect().center()));
+    // Opened from the keyboard, its first command is highlighted, so that Enter runs it and a screen
+    // reader names it at once.
+    if (!menu->actions().isEmpty()) {
+        menu->setActiveAction(menu->actions().constFirst());
+    }
+}
+
+void addShortcut(QWidget& owner, std::string_view keys, const std::function<void()>& run) {
+    auto* shortcut = new QShortcut(keysOf(keys), &owner);
+    QObject::connect(shortcut, &QShortcut::activated, &owner, run);
+}
+
+}  // namespace
+
+void installDeskKeyboard(TForm1& window, TForm2& helpWindow) {
+    for (const torvane::DeskShortcut& entry : torvane::deskShortcuts) {
+        const QString name = QString::fromLatin1(entry.element.data(), static_cast<qsizetype>(entry.element.size()));
+        if (auto* row = window.findChild<QRadioButton*>(name)) {
+            // A row's own shortcut would take the focus to the row; this one only clicks it.
+            row->setProperty(deskShortcutProperty, keysOf(entry.keys));
+            addShortcut(window, entry.keys, [row] { row->click(); });
+        } else if (auto* key = window.findChild<QAbstractButton*>(name)) {
+            // A key's own shortcut clicks it (shown pressed for a moment) and leaves the focus where it is.
+            key->setShortcut(keysOf(entry.keys));
+        }
+    }
+
+    auto* announcer = new SpeechAnnouncer(window);
+    addShortcut(window, torvane::repeatSummaryKeys, [announcer] { announcer->repeatLastSummary(); });
+    addShortcut(window, torvane::wholeStateKeys, [announcer] { announcer->sayWholeState(); });
+
+    // The tap is played once F10 itself has been handled: inside the shortcut's own dispatch the menu bar
+    // would not hear it.
+    addShortcut(window, "F10", [&window] { QTimer::singleShot(0, &window, [&window] { openMenuBar(window); }); });
+    addShortcut(window, "Shift+F10", [&window] { openPopupMenu(window); });
+    addShortcut(window, "Menu", [&window] { openPopupMenu(window); });
+
+    addShortcut(helpWindow, "Esc", [&helpWindow] { helpWindow.close(); });
+    helpWindow.richEdit()->setAccessibleName(helpWindow.windowTitle());
+}

@@ -1,0 +1,48 @@
+#include "ui/access/speech_announcer.h"
+
+#include <QAccessible>
+#include <QTimer>
+
+#include "ui/tform1.h"
+
+Announcement::Announcement(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("announcement"));
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setFocusPolicy(Qt::NoFocus);
+    setGeometry(0, 0, 1, 1);
+    hide();
+}
+
+SpeechAnnouncer::SpeechAnnouncer(TForm1& window)
+    : QObject(&window), window_(window), speck_(new Announcement(&window)), seen_(now()) {
+    connect(&window, &TForm1::actionPerformed, this, &SpeechAnnouncer::actionDone);
+}
+
+torvane::DeskSnapshot SpeechAnnouncer::now() const {
+    return {window_.simulator().model(), window_.simulator().panel()};
+}
+
+void SpeechAnnouncer::actionDone() {
+    const torvane::DeskSnapshot after = now();
+    lastSummary_ = QString::fromStdString(torvane::changeSummary(seen_, after));
+    seen_ = after;
+    say(lastSummary_);
+}
+
+void SpeechAnnouncer::repeatLastSummary() {
+    say(lastSummary_.isEmpty() ? QString::fromStdString(torvane::changeSummary(seen_, seen_)) : lastSummary_);
+}
+
+void SpeechAnnouncer::sayWholeState() { say(QString::fromStdString(torvane::wholeState(now()))); }
+
+void SpeechAnnouncer::say(const QString& text) {
+    lastSpoken_ = text;
+    if (!QAccessible::isActive() && !alwaysShow_) {
+        return;
+    }
+    // Only the showing is heard: hide, rename, show, and hide again once the event has gone out.
+    speck_->hide();
+    speck_->setAccessibleName(text);
+    speck_->show();
+    QTimer::singleShot(0, speck_, &QWidget::hide);
+}
