@@ -1,6 +1,8 @@
 #include "ui/upom/tform2.h"
 
+#include <QCoreApplication>
 #include <QGuiApplication>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QVBoxLayout>
 #include <QWindow>
@@ -41,17 +43,64 @@ TForm2::TForm2(QWidget* parent)
     connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, &TForm2::focusWindowChanged);
 }
 
-void TForm2::showNonModal() { showNonModalWindow(*this, kOuterSize, placed_); }
+void TForm2::showNonModal()
+{
+    awaitingActivation_ = true;
+    showNonModalWindow(*this, kOuterSize, placed_);
+}
 
 void TForm2::FormDeactivate() { close(); }
 
+bool TForm2::isAnotherProgramWindow(const QWindow* window)
+{
+    // Pop-ups and tooltips (the window's own context menu among them) do not count as another window
+    // becoming active.
+    return window != nullptr && window->type() != Qt::Popup && window->type() != Qt::ToolTip;
+}
+
 void TForm2::focusWindowChanged(QWindow* now)
 {
-    // Leaving for another program keeps the window; pop-ups and tooltips (its own context menu
-    // among them) do not count as another window becoming active.
-    if (now == nullptr || !isVisible() || now == windowHandle())
+    if (now != nullptr && now == windowHandle()) {
+        awaitingActivation_ = false;
         return;
-    if (now->type() == Qt::Popup || now->type() == Qt::ToolTip)
+    }
+    // Leaving for another program keeps the window.
+    if (!isVisible() || !isAnotherProgramWindow(now) || awaitingActivation_)
         return;
+    if (QGuiApplication::mouseButtons() != Qt::NoButton) {
+        if (!deactivationPending_) {
+            deactivationPending_ = true;
+            QCoreApplication::instance()->installEventFilter(this);
+        }
+        return;
+    }
     FormDeactivate();
+}
+
+bool TForm2::eventFilter(QObject* watched, QEvent* event)
+{
+    // Every release reaches the window it happens in first; the command it may trigger runs after
+    // this filter, so the decision is queued behind it.
+    if (deactivationPending_ && event->type() == QEvent::MouseButtonRelease && watched->isWindowType() &&
+        QGuiApplication::mouseButtons() == Qt::NoButton) {
+        QMetaObject::invokeMethod(this, &TForm2::settleDeactivation, Qt::QueuedConnection);
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void TForm2::settleDeactivation()
+{
+    if (!deactivationPending_)
+        return;
+    deactivationPending_ = false;
+    QCoreApplication::instance()->removeEventFilter(this);
+    const QWindow* active = QGuiApplication::focusWindow();
+    if (isVisible() && !awaitingActivation_ && active != windowHandle() && isAnotherProgramWindow(active))
+        FormDeactivate();
+}
+
+void TForm2::hideEvent(QHideEvent* event)
+{
+    awaitingActivation_ = false;
+    QWidget::hideEvent(event);
 }
