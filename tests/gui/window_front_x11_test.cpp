@@ -3,12 +3,15 @@
 // carry the class and the desktop file name that tie them to the desktop entry.
 //
 // A click on "POMOC" makes the main window active; whether the window system reports that before or
-// after the command runs depends on timing. Each order is produced on purpose: the whole click sent
-// while the program reads nothing (the report comes after the command), and the button pressed,
-// the main window seen active, then released (the report comes first).
+// after the command runs depends on timing. Each order is produced on purpose: the click and then the
+// focus given to the main window, as a click-to-focus window manager does, all sent while the program
+// reads nothing (the report comes after the command); and the button pressed, the main window seen
+// active, then released (the report comes first).
 
 #include <QAction>
 #include <QApplication>
+#include <QCursor>
+#include <QMouseEvent>
 #include <QMenuBar>
 #include <QProcess>
 #include <QRegularExpression>
@@ -64,7 +67,9 @@ bool isFramed(const QWidget& window)
     bool ok = false;
     const QString tree = runTool(QStringLiteral("xwininfo"),
                                  {QStringLiteral("-tree"), QStringLiteral("-id"), QString::number(window.winId())}, &ok);
-    return ok && tree.contains(QStringLiteral("Parent window id:")) && !tree.contains(QStringLiteral("(the root window)"));
+    const QRegularExpressionMatch parent =
+        QRegularExpression(QStringLiteral("Parent window id: [^\n]*")).match(tree);
+    return ok && parent.hasMatch() && !parent.captured().contains(QStringLiteral("(the root window)"));
 }
 
 }  // namespace
@@ -77,6 +82,7 @@ private slots:
     {
         QVERIFY2(QGuiApplication::platformName() == QStringLiteral("xcb"), "runs on an X server");
         wm_ = qEnvironmentVariable("TORVANE_X11_WM");
+        qApp->installEventFilter(this);
         QVERIFY(wm_ == QStringLiteral("twm") || wm_ == QStringLiteral("none"));
     }
 
@@ -92,7 +98,7 @@ private slots:
         else
             QVERIFY(!isFramed(main));
         // twm gives the focus to the window under the pointer: the pointer rests on the menu bar.
-        QVERIFY(xdotool(QStringList{QStringLiteral("mousemove"), QStringLiteral("--sync")} + at(command("Pulpity1"))));
+        QVERIFY(xdotool(QStringList{QStringLiteral("mousemove")} + at(command("Pulpity1"))));
         main.activateWindow();
         QTRY_VERIFY_WITH_TIMEOUT(isActive(main), kTimeoutMs);
     }
@@ -114,6 +120,7 @@ private slots:
 
         QVERIFY(clickOn(command("Pulpity1")));
         QTRY_VERIFY_WITH_TIMEOUT(isActive(help) && isOnTop(help), kTimeoutMs);
+        QVERIFY(settle());
 
         // "POMOC" again while the help window is open and active.
         if (reportBeforeCommand) {
@@ -121,12 +128,15 @@ private slots:
             QTRY_VERIFY_WITH_TIMEOUT(isActive(main), kTimeoutMs);
             QVERIFY(xdotool({QStringLiteral("mouseup"), QStringLiteral("1")}));
         } else {
-            QVERIFY(clickOn(command("Pulpity1")));
+            QVERIFY(xdotool(QStringList{QStringLiteral("mousemove")} + at(command("Pulpity1")) +
+                            QStringList{QStringLiteral("click"), QStringLiteral("1"), QStringLiteral("windowfocus"),
+                                        QString::number(main.winId())}));
         }
-        // The command asked for the help window to become active: once it is, the X server has
-        // delivered every report of the click.
-        QTRY_VERIFY_WITH_TIMEOUT(isActive(help), kTimeoutMs);
-        QTRY_VERIFY_WITH_TIMEOUT(isOnTop(help), kTimeoutMs);
+        // Once the program has read all the X server sent after the command ran, it stays so.
+        QVERIFY(settle());
+        QVERIFY(settle());
+        QVERIFY(help.isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(isActive(help) && isOnTop(help), kTimeoutMs);
 
         // A click into the main window still hides it, and "POMOC" shows it again.
         QVERIFY(clickOn(emptyMenuBar()));
@@ -170,12 +180,30 @@ private slots:
         QVERIFY(ok);
         // WM_CLASS(STRING) = "instance", "class"
         const QRegularExpressionMatch names =
-            QRegularExpression(QStringLiteral(R"(= "([^"]*)", "([^"]*)")")).match(wmClass);
+            QRegularExpression(QString::fromLatin1(R"re(= "([^"]*)", "([^"]*)")re")).match(wmClass);
         QVERIFY2(names.hasMatch(), qPrintable(wmClass));
         QCOMPARE(names.captured(2), startupClass);
     }
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched->isWindowType() && event->type() == QEvent::MouseMove)
+            lastMotion_ = static_cast<QMouseEvent*>(event)->globalPosition().toPoint();
+        return QObject::eventFilter(watched, event);
+    }
+
 private:
+    // Moves the pointer by a pixel and waits until the program has read that motion: by then it has
+    // read everything the X server sent before.
+    bool settle()
+    {
+        const QPoint from = QCursor::pos();
+        const QPoint to = from + QPoint(from.x() % 2 == 0 ? 1 : -1, 0);
+        lastMotion_ = from;
+        return xdotool(QStringList{QStringLiteral("mousemove")} + at(to)) &&
+               QTest::qWaitFor([this, to] { return lastMotion_ == to; }, kTimeoutMs);
+    }
     // The middle of a menu bar command, on the screen.
     QPoint command(const char* name)
     {
@@ -192,12 +220,13 @@ private:
     // The whole click goes to the X server while the program reads no events.
     static bool clickOn(QPoint global)
     {
-        return xdotool(QStringList{QStringLiteral("mousemove"), QStringLiteral("--sync")} + at(global) +
+        return xdotool(QStringList{QStringLiteral("mousemove")} + at(global) +
                        QStringList{QStringLiteral("click"), QStringLiteral("1")});
     }
 
     ShownProgram shown_;
     QString wm_;
+    QPoint lastMotion_;
 };
 
 QTEST_MAIN(WindowFrontX11Test)

@@ -19,7 +19,9 @@ done
 work="$(mktemp -d)"
 pids=""
 trap 'for p in $pids; do kill "$p" 2>/dev/null; wait "$p" 2>/dev/null; done; rm -rf "$work"' EXIT
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+# Small enough that the main window, put in the top-left corner, lies under the middle of the screen,
+# where the secondary windows open.
+Xvfb -displayfd 3 -screen 0 800x600x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
 pids="$!"
 for _ in $(seq 100); do
   [ -s "$work/display" ] && break
@@ -36,9 +38,13 @@ export DISPLAY
 case "$wm" in
   twm)
     command -v twm >/dev/null 2>&1 || { echo "twm is not installed (scripts/install-deps.sh)"; exit 1; }
-    # Windows go where the program puts them, without asking the user to place them.
-    printf 'RandomPlacement\nUsePPosition "on"\nNoGrabServer\n' >"$work/twmrc"
-    twm -f "$work/twmrc" 2>"$work/twm.log" &
+    # Windows go where the program puts them, without asking the user to place them; the X server's
+    # built-in font, as Xvfb may have no other.
+    {
+      printf 'RandomPlacement\nUsePPosition "on"\nNoGrabServer\n'
+      for font in TitleFont ResizeFont MenuFont IconFont IconManagerFont; do printf '%s "fixed"\n' "$font"; done
+    } >"$work/twmrc"
+    LC_ALL=C twm -f "$work/twmrc" 2>"$work/twm.log" &
     # The trap stops the window manager first, then the server.
     pids="$! $pids"
     ;;

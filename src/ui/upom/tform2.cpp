@@ -46,6 +46,7 @@ TForm2::TForm2(QWidget* parent)
 void TForm2::showNonModal()
 {
     awaitingActivation_ = true;
+    watchInput();
     showNonModalWindow(*this, kOuterSize, placed_);
 }
 
@@ -58,20 +59,27 @@ bool TForm2::isAnotherProgramWindow(const QWindow* window)
     return window != nullptr && window->type() != Qt::Popup && window->type() != Qt::ToolTip;
 }
 
+void TForm2::watchInput()
+{
+    // Every event of the program passes an application filter, so it is there only while needed.
+    QCoreApplication::instance()->removeEventFilter(this);
+    if (awaitingActivation_ || deactivationPending_)
+        QCoreApplication::instance()->installEventFilter(this);
+}
+
 void TForm2::focusWindowChanged(QWindow* now)
 {
     if (now != nullptr && now == windowHandle()) {
         awaitingActivation_ = false;
+        watchInput();
         return;
     }
     // Leaving for another program keeps the window.
     if (!isVisible() || !isAnotherProgramWindow(now) || awaitingActivation_)
         return;
     if (QGuiApplication::mouseButtons() != Qt::NoButton) {
-        if (!deactivationPending_) {
-            deactivationPending_ = true;
-            QCoreApplication::instance()->installEventFilter(this);
-        }
+        deactivationPending_ = true;
+        watchInput();
         return;
     }
     FormDeactivate();
@@ -79,11 +87,23 @@ void TForm2::focusWindowChanged(QWindow* now)
 
 bool TForm2::eventFilter(QObject* watched, QEvent* event)
 {
-    // Every release reaches the window it happens in first; the command it may trigger runs after
-    // this filter, so the decision is queued behind it.
-    if (deactivationPending_ && event->type() == QEvent::MouseButtonRelease && watched->isWindowType() &&
-        QGuiApplication::mouseButtons() == Qt::NoButton) {
-        QMetaObject::invokeMethod(this, &TForm2::settleDeactivation, Qt::QueuedConnection);
+    // Input reaches the window it happens in before its widgets.
+    if (watched->isWindowType()) {
+        switch (event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::KeyPress:
+            // A new gesture of the user: later reports are no longer the command's click.
+            awaitingActivation_ = false;
+            watchInput();
+            break;
+        case QEvent::MouseButtonRelease:
+            // The command this release may trigger runs after this filter: the decision waits for it.
+            if (deactivationPending_ && QGuiApplication::mouseButtons() == Qt::NoButton)
+                QMetaObject::invokeMethod(this, &TForm2::settleDeactivation, Qt::QueuedConnection);
+            break;
+        default:
+            break;
+        }
     }
     return QWidget::eventFilter(watched, event);
 }
@@ -93,7 +113,7 @@ void TForm2::settleDeactivation()
     if (!deactivationPending_)
         return;
     deactivationPending_ = false;
-    QCoreApplication::instance()->removeEventFilter(this);
+    watchInput();
     const QWindow* active = QGuiApplication::focusWindow();
     if (isVisible() && !awaitingActivation_ && active != windowHandle() && isAnotherProgramWindow(active))
         FormDeactivate();
@@ -102,5 +122,6 @@ void TForm2::settleDeactivation()
 void TForm2::hideEvent(QHideEvent* event)
 {
     awaitingActivation_ = false;
+    watchInput();
     QWidget::hideEvent(event);
 }
