@@ -9,6 +9,7 @@ package_packages=(
   build-essential cmake pkg-config
   qt6-base-dev qt6-base-dev-tools libgl-dev libxkbcommon-dev
   librsvg2-bin  # renders the icon's sizes
+  libxcb1-dev  # asks the X server where the focus is
   dpkg-dev file  # cpack's shared-library dependencies
 )
 # Running it, testing it, analysing it.

@@ -89,6 +89,7 @@ private slots:
     void init()
     {
         QVERIFY(shown_.start());
+        help_ = &shown_.program().form2();
         TForm1& main = shown_.window();
         // In the screen's top-left corner, so that it lies under the secondary windows, which open
         // in the middle of the screen.
@@ -103,7 +104,11 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(isActive(main), kTimeoutMs);
     }
 
-    void cleanup() { shown_.stop(); }
+    void cleanup()
+    {
+        help_ = nullptr;
+        shown_.stop();
+    }
 
     void helpComesToFrontWhicheverOrderTheActivationIsReported_data()
     {
@@ -122,7 +127,8 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(isActive(help) && isOnTop(help), kTimeoutMs);
         QVERIFY(settle());
 
-        // "POMOC" again while the help window is open and active.
+        // "POMOC" again while the help window is open and active: it stays open all along.
+        helpHidings_ = 0;
         if (reportBeforeCommand) {
             QVERIFY(xdotool({QStringLiteral("mousedown"), QStringLiteral("1")}));
             QTRY_VERIFY_WITH_TIMEOUT(isActive(main), kTimeoutMs);
@@ -136,6 +142,7 @@ private slots:
         QVERIFY(settle());
         QVERIFY(settle());
         QVERIFY(help.isVisible());
+        QCOMPARE(helpHidings_, 0);
         QTRY_VERIFY_WITH_TIMEOUT(isActive(help) && isOnTop(help), kTimeoutMs);
 
         // A click into the main window still hides it, and "POMOC" shows it again.
@@ -190,6 +197,8 @@ protected:
     {
         if (watched->isWindowType() && event->type() == QEvent::MouseMove)
             lastMotion_ = static_cast<QMouseEvent*>(event)->globalPosition().toPoint();
+        if (event->type() == QEvent::Hide && help_ != nullptr && watched == help_)
+            ++helpHidings_;
         return QObject::eventFilter(watched, event);
     }
 
@@ -227,6 +236,8 @@ private:
     ShownProgram shown_;
     QString wm_;
     QPoint lastMotion_;
+    int helpHidings_ = 0;
+    const QObject* help_ = nullptr;  // the running program's help window
 };
 
 QTEST_MAIN(WindowFrontX11Test)

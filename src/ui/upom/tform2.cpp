@@ -2,7 +2,6 @@
 
 #include <QCoreApplication>
 #include <QGuiApplication>
-#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QVBoxLayout>
 #include <QWindow>
@@ -10,6 +9,7 @@
 #include "ui/fonts.h"
 #include "ui/non_modal_window.h"
 #include "ui/upom/help_text.h"
+#include "ui/window_system_focus.h"
 
 TForm2::TForm2(QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
@@ -45,8 +45,9 @@ TForm2::TForm2(QWidget* parent)
 
 void TForm2::showNonModal()
 {
-    awaitingActivation_ = true;
-    watchInput();
+    // Within a click that has made another window active: the release that ends it ran this command.
+    if (deactivationPending_)
+        shownDuringClick_ = true;
     showNonModalWindow(*this, kOuterSize, placed_);
 }
 
@@ -59,52 +60,38 @@ bool TForm2::isAnotherProgramWindow(const QWindow* window)
     return window != nullptr && window->type() != Qt::Popup && window->type() != Qt::ToolTip;
 }
 
-void TForm2::watchInput()
+void TForm2::watchReleases()
 {
     // Every event of the program passes an application filter, so it is there only while needed.
     QCoreApplication::instance()->removeEventFilter(this);
-    if (awaitingActivation_ || deactivationPending_)
+    if (deactivationPending_)
         QCoreApplication::instance()->installEventFilter(this);
 }
 
 void TForm2::focusWindowChanged(QWindow* now)
 {
-    if (now != nullptr && now == windowHandle()) {
-        awaitingActivation_ = false;
-        watchInput();
-        return;
-    }
     // Leaving for another program keeps the window.
-    if (!isVisible() || !isAnotherProgramWindow(now) || awaitingActivation_)
+    if (!isVisible() || now == windowHandle() || !isAnotherProgramWindow(now))
         return;
     if (QGuiApplication::mouseButtons() != Qt::NoButton) {
         deactivationPending_ = true;
-        watchInput();
+        watchReleases();
         return;
     }
+    // A late report: the window system has given the focus back to this window since ("POMOC"), and
+    // will report that next.
+    if (windowSystemFocusIsOn(*this))
+        return;
     FormDeactivate();
 }
 
 bool TForm2::eventFilter(QObject* watched, QEvent* event)
 {
-    // Input reaches the window it happens in before its widgets.
-    if (watched->isWindowType()) {
-        switch (event->type()) {
-        case QEvent::MouseButtonPress:
-        case QEvent::KeyPress:
-            // A new gesture of the user: later reports are no longer the command's click.
-            awaitingActivation_ = false;
-            watchInput();
-            break;
-        case QEvent::MouseButtonRelease:
-            // The command this release may trigger runs after this filter: the decision waits for it.
-            if (deactivationPending_ && QGuiApplication::mouseButtons() == Qt::NoButton)
-                QMetaObject::invokeMethod(this, &TForm2::settleDeactivation, Qt::QueuedConnection);
-            break;
-        default:
-            break;
-        }
-    }
+    // Every release reaches the window it happens in first; the command it may trigger runs after this
+    // filter, so the decision is queued behind it.
+    if (deactivationPending_ && watched->isWindowType() && event->type() == QEvent::MouseButtonRelease &&
+        QGuiApplication::mouseButtons() == Qt::NoButton)
+        QMetaObject::invokeMethod(this, &TForm2::settleDeactivation, Qt::QueuedConnection);
     return QWidget::eventFilter(watched, event);
 }
 
@@ -113,15 +100,12 @@ void TForm2::settleDeactivation()
     if (!deactivationPending_)
         return;
     deactivationPending_ = false;
-    watchInput();
+    watchReleases();
+    const bool shown = shownDuringClick_;
+    shownDuringClick_ = false;
     const QWindow* active = QGuiApplication::focusWindow();
-    if (isVisible() && !awaitingActivation_ && active != windowHandle() && isAnotherProgramWindow(active))
-        FormDeactivate();
-}
-
-void TForm2::hideEvent(QHideEvent* event)
-{
-    awaitingActivation_ = false;
-    watchInput();
-    QWidget::hideEvent(event);
+    if (shown || !isVisible() || active == windowHandle() || !isAnotherProgramWindow(active) ||
+        windowSystemFocusIsOn(*this))
+        return;
+    FormDeactivate();
 }

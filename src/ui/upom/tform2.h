@@ -12,8 +12,8 @@ class QWindow;
 // A click on "POMOC" itself makes the main window active, and the window system reports that
 // activation before or after the command runs, as it happens. Either way the command wins: a report
 // that arrives while the click's button is still down waits for the release (after which the command
-// has run or not), and one that arrives after the command, before this window has been reported
-// active again and before the user's next press, belongs to the same click and is ignored.
+// has run or not), and one that arrives after the command finds the window system's focus back on
+// this window (asked directly where it can be, on X11) and is ignored.
 class TForm2 : public QWidget {
     Q_OBJECT
 
@@ -36,21 +36,20 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
-    void hideEvent(QHideEvent* event) override;
 
 private:
     void focusWindowChanged(QWindow* now);
     // The click that made another window active has ended: hides the window unless "POMOC" ran
     // meanwhile or the window is active again.
     void settleDeactivation();
-    // Watches the user's input while either flag below is set.
-    void watchInput();
+    // Watches the mouse buttons' releases while a decision waits for one.
+    void watchReleases();
     [[nodiscard]] static bool isAnotherProgramWindow(const QWindow* window);
 
     QPlainTextEdit* richEdit_;
     bool placed_ = false;
-    // Shown by "POMOC"; since then neither reported active nor a press or key of the user.
-    bool awaitingActivation_ = false;
     // Another window became active while a mouse button was down; decided on its release.
     bool deactivationPending_ = false;
+    // "POMOC" ran while that decision waited.
+    bool shownDuringClick_ = false;
 };
