@@ -4,7 +4,8 @@ set(CPACK_PACKAGE_NAME torvane)
 set(CPACK_PACKAGE_VENDOR "Torvane developers")
 set(CPACK_PACKAGE_CONTACT "Torvane developers <torvane@example.org>")
 set(CPACK_PACKAGE_HOMEPAGE_URL https://example.org/torvane)
-set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "${PROJECT_DESCRIPTION}")
+# Debian's synopsis: under 80 columns, no leading article, no full stop.
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "training simulator of faults in the relay circuits of a line block")
 # Wrapped by hand: the control file's description lines should stay under 80 columns.
 string(JOIN "\n" CPACK_PACKAGE_DESCRIPTION
   "Torvane shows the desks of two stations of a semi-automatic line block, a"

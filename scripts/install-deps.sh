@@ -1,18 +1,34 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that building, running and testing Torvane need, if any is missing.
+# Installs the Debian packages that Torvane needs, if any is missing:
+#   scripts/install-deps.sh           building, running and testing (everything below)
+#   scripts/install-deps.sh package   only building the program and its Debian package (scripts/package.sh)
 set -euo pipefail
 
-packages=(
+# Building the program and its Debian package.
+package_packages=(
   build-essential cmake pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev libxkbcommon-dev
   fonts-wine python3-fonttools  # the desk's font, cut into one font per strike at build time
+  librsvg2-bin  # renders the icon's sizes
+  libxcb1-dev  # asks the X server where the focus is
+  dpkg-dev file  # cpack's shared-library dependencies
+)
+# Running it, testing it, analysing it.
+other_packages=(
   googletest libgtest-dev libbenchmark-dev
   xvfb xauth x11-utils
+  twm xdotool  # a real window manager and real clicks for the window-front test
   dbus-daemon at-spi2-core  # the accessibility bus that the AT-SPI test reaches the program through
-  orca xdotool  # the screen reader that the speech test listens to, and the X key events it types
-  librsvg2-bin desktop-file-utils appstream dpkg-dev file
+  orca  # the screen reader that the speech test listens to
+  desktop-file-utils appstream lintian
   clang-tidy cppcheck strace clang-format
 )
+
+case "${1:-all}" in
+  package) packages=("${package_packages[@]}") ;;
+  all) packages=("${package_packages[@]}" "${other_packages[@]}") ;;
+  *) echo "usage: $0 [package]" >&2; exit 2 ;;
+esac
 
 missing=()
 for p in "${packages[@]}"; do

@@ -1,9 +1,13 @@
-# What an install must contain, relative to its prefix, for a desktop to list, draw and start the program.
+# What an install must contain, relative to its prefix, for a desktop to list, draw and start the program
+# (TORVANE_APP_ID names the desktop entry, the icon and the metainfo).
 set(TORVANE_EXPECTED_FILES
   bin/torvane
-  share/applications/org.example.Torvane.desktop
-  share/metainfo/org.example.Torvane.metainfo.xml
-  share/icons/hicolor/scalable/apps/org.example.Torvane.svg
+  share/applications/${TORVANE_APP_ID}.desktop
+  share/metainfo/${TORVANE_APP_ID}.metainfo.xml
+  share/icons/hicolor/scalable/apps/${TORVANE_APP_ID}.svg
+  share/man/man1/torvane.1.gz
+  share/man/pl/man1/torvane.1.gz
+  share/doc/torvane/changelog.gz
   share/doc/torvane/copyright
 )
 # The desk's bitmap fonts, cut from fonts-wine's MS Sans Serif at build time.
@@ -12,5 +16,5 @@ foreach(pixels 13 16 20)
                                      share/torvane/fonts/ms_sans_serif_${pixels}_bold.ttf)
 endforeach()
 foreach(size 16 32 48 64 128 256)
-  list(APPEND TORVANE_EXPECTED_FILES share/icons/hicolor/${size}x${size}/apps/org.example.Torvane.png)
+  list(APPEND TORVANE_EXPECTED_FILES share/icons/hicolor/${size}x${size}/apps/${TORVANE_APP_ID}.png)
 endforeach()

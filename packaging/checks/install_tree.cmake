@@ -1,4 +1,4 @@
-# Installs the build tree into a fresh prefix (cmake -P, with -DBUILD_DIR and -DPREFIX) and checks that the
+# Installs the build tree into a fresh prefix (cmake -P, with -DBUILD_DIR, -DPREFIX and -DTORVANE_APP_ID) and checks that the
 # desktop finds everything there: each expected file, and the desktop entry's Exec program in bin/.
 include(${CMAKE_CURRENT_LIST_DIR}/expected_files.cmake)
 
@@ -24,7 +24,7 @@ if(NOT rc EQUAL 0)
 endif()
 
 # The menu starts the program by the name in Exec=, looked up in PATH: it must be the installed one.
-file(STRINGS ${PREFIX}/share/applications/org.example.Torvane.desktop exec_lines REGEX "^Exec=")
+file(STRINGS ${PREFIX}/share/applications/${TORVANE_APP_ID}.desktop exec_lines REGEX "^Exec=")
 list(LENGTH exec_lines count)
 if(NOT count EQUAL 1)
   message(FATAL_ERROR "Expected one Exec= line, found ${count}")

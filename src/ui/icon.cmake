@@ -1,7 +1,7 @@
 # The window icon. The SVG is rendered to PNGs at build time, so the program needs no SVG image plugin
 # at run time and each size is drawn for its own pixel grid. The same PNGs go to the hicolor theme.
 find_program(RSVG_CONVERT rsvg-convert REQUIRED)
-set(torvane_icon_svg ${PROJECT_SOURCE_DIR}/packaging/org.example.Torvane.svg)
+set(torvane_icon_svg ${PROJECT_SOURCE_DIR}/packaging/${TORVANE_APP_ID}.svg)
 set(torvane_icon_dir ${CMAKE_CURRENT_BINARY_DIR}/icons)
 set(torvane_icon_sizes 16 32 48 64 128 256)
 file(MAKE_DIRECTORY ${torvane_icon_dir})

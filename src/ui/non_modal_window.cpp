@@ -14,6 +14,8 @@ void showNonModalWindow(QWidget& window, QSize footprint, bool& placed)
             window.move(area.topLeft());
         }
     }
+    // A minimised window is visible but not in front: it is restored first.
+    window.setWindowState(window.windowState() & ~Qt::WindowMinimized);
     window.show();
     window.raise();
     window.activateWindow();

@@ -17,6 +17,10 @@
 namespace {
 
 void prepareLook(QApplication& app) {
+    // The windows' class (WM_CLASS, for X11: "torvane" whatever the executable is called) and the desktop
+    // file name (Wayland's app id) tie them to the desktop entry.
+    QCoreApplication::setApplicationName(QStringLiteral("torvane"));
+    QGuiApplication::setDesktopFileName(QStringLiteral(TORVANE_APP_ID));
     registerDeskFonts();
     // The desk was drawn for the classic bevelled keys and 13x13 check boxes at 96 dpi.
     if (QStyle* classic = QStyleFactory::create(QStringLiteral("Windows"))) {

@@ -220,6 +220,33 @@ private slots:
         QCOMPARE(QApplication::topLevelWidgets().count(&help), 1);
     }
 
+    // Its command brings a minimised window back, and the help window, active again, hides as before.
+    void minimisedWindowIsRestoredByItsCommand()
+    {
+        MainWindowStandIn main;
+        showAndActivate(main);
+        TForm2 help;
+        TAboutBox about;
+        for (QWidget* window : {static_cast<QWidget*>(&help), static_cast<QWidget*>(&about)}) {
+            const auto command = [&] {
+                if (window == &help)
+                    help.showNonModal();
+                else
+                    about.showNonModal();
+            };
+            command();
+            QVERIFY(QTest::qWaitForWindowActive(window));
+            window->showMinimized();
+            QTRY_VERIFY(window->isMinimized());
+            command();
+            QVERIFY(!window->isMinimized());
+            QVERIFY(QTest::qWaitForWindowActive(window));
+        }
+        about.close();
+        main.activateWindow();
+        QTRY_VERIFY(!help.isVisible());
+    }
+
     void secondaryWindowsOpenCentredThenWhereLeft()
     {
         TForm2 help;

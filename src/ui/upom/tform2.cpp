@@ -1,5 +1,6 @@
 #include "ui/upom/tform2.h"
 
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QPlainTextEdit>
 #include <QVBoxLayout>
@@ -8,6 +9,7 @@
 #include "ui/fonts.h"
 #include "ui/non_modal_window.h"
 #include "ui/upom/help_text.h"
+#include "ui/window_system_focus.h"
 
 TForm2::TForm2(QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
@@ -43,17 +45,69 @@ TForm2::TForm2(QWidget* parent)
     connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, &TForm2::focusWindowChanged);
 }
 
-void TForm2::showNonModal() { showNonModalWindow(*this, kOuterSize, placed_); }
+void TForm2::showNonModal()
+{
+    // Within a click that has made another window active: the release that ends it ran this command.
+    if (deactivationPending_)
+        shownDuringClick_ = true;
+    showNonModalWindow(*this, kOuterSize, placed_);
+}
 
 void TForm2::FormDeactivate() { close(); }
 
+bool TForm2::isAnotherProgramWindow(const QWindow* window)
+{
+    // Pop-ups and tooltips (the window's own context menu among them) do not count as another window
+    // becoming active.
+    return window != nullptr && window->type() != Qt::Popup && window->type() != Qt::ToolTip;
+}
+
+void TForm2::watchReleases()
+{
+    // Every event of the program passes an application filter, so it is there only while needed.
+    QCoreApplication::instance()->removeEventFilter(this);
+    if (deactivationPending_)
+        QCoreApplication::instance()->installEventFilter(this);
+}
+
 void TForm2::focusWindowChanged(QWindow* now)
 {
-    // Leaving for another program keeps the window; pop-ups and tooltips (its own context menu
-    // among them) do not count as another window becoming active.
-    if (now == nullptr || !isVisible() || now == windowHandle())
+    // Leaving for another program keeps the window.
+    if (!isVisible() || now == windowHandle() || !isAnotherProgramWindow(now))
         return;
-    if (now->type() == Qt::Popup || now->type() == Qt::ToolTip)
+    if (QGuiApplication::mouseButtons() != Qt::NoButton) {
+        deactivationPending_ = true;
+        watchReleases();
+        return;
+    }
+    // A late report: the window system has given the focus back to this window since ("POMOC"), and
+    // will report that next.
+    if (windowSystemFocusIsOn(*this))
+        return;
+    FormDeactivate();
+}
+
+bool TForm2::eventFilter(QObject* watched, QEvent* event)
+{
+    // Every release reaches the window it happens in first; the command it may trigger runs after this
+    // filter, so the decision is queued behind it.
+    if (deactivationPending_ && watched->isWindowType() && event->type() == QEvent::MouseButtonRelease &&
+        QGuiApplication::mouseButtons() == Qt::NoButton)
+        QMetaObject::invokeMethod(this, &TForm2::settleDeactivation, Qt::QueuedConnection);
+    return QWidget::eventFilter(watched, event);
+}
+
+void TForm2::settleDeactivation()
+{
+    if (!deactivationPending_)
+        return;
+    deactivationPending_ = false;
+    watchReleases();
+    const bool shown = shownDuringClick_;
+    shownDuringClick_ = false;
+    const QWindow* active = QGuiApplication::focusWindow();
+    if (shown || !isVisible() || active == windowHandle() || !isAnotherProgramWindow(active) ||
+        windowSystemFocusIsOn(*this))
         return;
     FormDeactivate();
 }
