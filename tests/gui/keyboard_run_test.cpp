@@ -141,20 +141,20 @@ void KeyboardRunTest::faultRowsChosenByArrowsAndAction() {
     auto* first = shown_.element("rg0");
     first->setFocus(Qt::TabFocusReason);
     QTest::keyClick(first, Qt::Key_Down);
-    QCOMPARE(shown_.window().simulator().model().selectedFault, 1);
+    QCOMPARE(shown_.window().simulator().model().selectedFault, torvane::FaultKind::WblFault);
     QCOMPARE(announcer().lastSummary(), utf8("Wybrana usterka: Wbl."));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);  // the rows fill two to a column
-    QCOMPARE(shown_.window().simulator().model().selectedFault, 3);
+    QCOMPARE(shown_.window().simulator().model().selectedFault, torvane::FaultKind::IcFault);
 
     // The accessible action chooses the row too, and the next key brings the fault into force.
     QAccessibleInterface* op = QAccessible::queryAccessibleInterface(shown_.element("rg7"));
     QCOMPARE(op->role(), QAccessible::RadioButton);
     op->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
     QVERIFY(op->state().checked);
-    QCOMPARE(shown_.window().simulator().model().selectedFault, 7);
+    QCOMPARE(shown_.window().simulator().model().selectedFault, torvane::FaultKind::OpFault);
     shown_.click("bwbl1");
     shown_.click("bpoz2");
-    QCOMPARE(shown_.window().simulator().model().activeFault, 7);
+    QCOMPARE(shown_.window().simulator().model().activeFault, torvane::FaultKind::OpFault);
     QCOMPARE(shown_.window().simulator().panel().rgRow, 7);
 }
 
