@@ -34,30 +34,6 @@ void Simulator::chooseFault(FaultKind fault) {
     model_.selectedFault = fault;
 }
 
-void Simulator::setRelay(Station s, RelayField field, bool energised) {
-    bool& relay = relayRef(model_.relays(s), field);
-    record({.kind = StepKind::RelaySet, .item = static_cast<std::uint8_t>(field), .station = s, .before = relay,
-            .after = energised});
-    relay = energised;
-}
-
-void Simulator::setLamp(Lamp lamp, bool on) {
-    bool& value = panel_.lamp(lamp).Value;
-    record({.kind = StepKind::LampSet, .item = static_cast<std::uint8_t>(lamp), .before = value, .after = on});
-    value = on;
-}
-
-void Simulator::setToggle(ToggleKey key, bool down) {
-    bool& state = panel_.down(key);
-    record({.kind = StepKind::ToggleSet, .item = static_cast<std::uint8_t>(key), .before = state, .after = down});
-    state = down;
-}
-
-void Simulator::setHint(HintKey key, HintText text) {
-    record({.kind = StepKind::HintSet, .item = static_cast<std::uint8_t>(key), .text = text});
-    panel_.hint(key) = hintTextValues[static_cast<std::size_t>(text)];
-}
-
 // Four places empty both oWbl keys' hints together.
 void Simulator::clearOWblHints() {
     setHint(HintKey::Button2, HintText::none);
@@ -67,14 +43,6 @@ void Simulator::clearOWblHints() {
 void Simulator::setTrainArrow(bool visible) {
     record({.kind = StepKind::TrainArrowSet, .before = panel_.trainArrowVisible, .after = visible});
     panel_.trainArrowVisible = visible;
-}
-
-bool Simulator::guard(Station s, RelayField field, bool needed) {
-    const bool found = relayState(model_.relays(s), field);
-    if (found != needed) {
-        record({.kind = StepKind::Guard, .item = static_cast<std::uint8_t>(field), .station = s, .after = found});
-    }
-    return found == needed;
 }
 
 bool Simulator::guardLamp(Lamp lamp, bool neededOn) {

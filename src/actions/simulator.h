@@ -104,6 +104,39 @@ private:
     ActionTrace* trace_ = nullptr;
 };
 
+// The steps every handler is made of are inline, so that a handler compiles to its own straight line.
+inline void Simulator::setRelay(Station s, RelayField field, bool energised) {
+    bool& relay = relayRef(model_.relays(s), field);
+    record({.kind = StepKind::RelaySet, .item = static_cast<std::uint8_t>(field), .station = s, .before = relay,
+            .after = energised});
+    relay = energised;
+}
+
+inline void Simulator::setLamp(Lamp lamp, bool on) {
+    bool& value = panel_.lamp(lamp).Value;
+    record({.kind = StepKind::LampSet, .item = static_cast<std::uint8_t>(lamp), .before = value, .after = on});
+    value = on;
+}
+
+inline void Simulator::setToggle(ToggleKey key, bool down) {
+    bool& state = panel_.down(key);
+    record({.kind = StepKind::ToggleSet, .item = static_cast<std::uint8_t>(key), .before = state, .after = down});
+    state = down;
+}
+
+inline void Simulator::setHint(HintKey key, HintText text) {
+    record({.kind = StepKind::HintSet, .item = static_cast<std::uint8_t>(key), .text = text});
+    panel_.hint(key) = hintTextValues[static_cast<std::size_t>(text)];
+}
+
+inline bool Simulator::guard(Station s, RelayField field, bool needed) {
+    const bool found = relayState(model_.relays(s), field);
+    if (found != needed) {
+        record({.kind = StepKind::Guard, .item = static_cast<std::uint8_t>(field), .station = s, .after = found});
+    }
+    return found == needed;
+}
+
 // Inline: the handlers name the circuit, so each evaluation compiles to a direct call of its equation.
 inline void Simulator::evaluateInto(CircuitId id, Station evaluated, Station storedAt) {
     // Each circuit's first coil, in CircuitId order (circuit_data.h says the same; a test checks it).

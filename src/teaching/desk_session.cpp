@@ -7,9 +7,11 @@ const ActionRecord& DeskSession::perform(UserAction action) {
     record.action = action;
     record.before = sim_.model();
     record.panelBefore = sim_.panel();
-    sim_.recordInto(&record.trace);
+    trace_.clear();
+    sim_.recordInto(&trace_);
     torvane::perform(sim_, action);
-    sim_.recordInto(nullptr);
+    sim_.recordInto(nullptr);  // a copy of the session must not write into this one's trace
+    record.trace = trace_;
     record.after = sim_.model();
     record.panelAfter = sim_.panel();
     history_.add(record);

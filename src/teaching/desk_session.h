@@ -21,6 +21,7 @@ public:
 
 private:
     Simulator sim_;
+    ActionTrace trace_;  // the running action's steps
     History history_;
 };
 

@@ -146,7 +146,7 @@ void TeachingWindowsTest::logHasAnEntryPerActionAndFollows() {
     QCOMPARE(model->rowCount(), count + 2);
     QCOMPARE(model->index(count + 1, 0).data().toString(),
              QStringLiteral("%1. %2").arg(count + 2).arg(entryOf(history().back())));
-    QCOMPARE(list->verticalScrollBar()->value(), list->verticalScrollBar()->maximum());
+    QTRY_COMPARE(list->verticalScrollBar()->value(), list->verticalScrollBar()->maximum());
     // Closed and opened again, it has kept following.
     log.close();
     shown_.click("Button2");
@@ -174,14 +174,20 @@ void TeachingWindowsTest::logSaysWhenOldActionsWereDropped() {
     ActionLogWindow& log = openLog();
     auto* note = log.findChild<QLabel*>(QStringLiteral("PrzebiegUsuniete"));
     QVERIFY(note->isHidden());
-    const std::size_t beyond = 3;
-    for (std::size_t i = 0; i < History::capacity + beyond; ++i) {
+    log.close();
+    // A full history, then two more actions with the log open: the oldest go as the newest come.
+    for (std::size_t i = 0; i < History::capacity + 1; ++i) {
         shown_.window().perform(i % 2 == 0 ? UserAction::bwbl1 : UserAction::bwbl2);
     }
-    QCOMPARE(log.model().rowCount(), static_cast<int>(History::capacity));
-    QVERIFY(log.model().index(0, 0).data().toString().startsWith(QStringLiteral("%1. ").arg(beyond + 1)));
+    openLog();
     QVERIFY(note->isVisible());
-    QVERIFY2(note->text().contains(QStringLiteral("usunięto: %1").arg(beyond)), qPrintable(note->text()));
+    QVERIFY2(note->text().contains(QStringLiteral("usunięto: 1")), qPrintable(note->text()));
+    play({"bwbl1", "bwbl2"});
+    QCOMPARE(log.model().rowCount(), static_cast<int>(History::capacity));
+    QVERIFY(log.model().index(0, 0).data().toString().startsWith(QStringLiteral("4. ")));
+    QCOMPARE(log.model().index(log.model().rowCount() - 1, 0).data().toString(),
+             QStringLiteral("%1. %2").arg(History::capacity + 3).arg(entryOf(history().back())));
+    QVERIFY2(note->text().contains(QStringLiteral("usunięto: 3")), qPrintable(note->text()));
 }
 
 void TeachingWindowsTest::chartBarsReadBackFromTheScreen() {

@@ -388,7 +388,8 @@ QString MonkeyDriver::activate() {
 
 QString MonkeyDriver::teaching() {
     TForm1& window = program_.form1();
-    switch (below(8)) {
+    // Half the time a teaching window is closed again: open, each redraws after every action.
+    switch (below(14)) {
     case 0:
         window.showActionLog();
         return QStringLiteral("\"Przebieg\"");

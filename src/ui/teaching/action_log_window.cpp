@@ -53,7 +53,17 @@ void ActionLogWindow::showNonModal() { showNonModalWindow(*this, footprint, plac
 void ActionLogWindow::follow() {
     model_->follow();
     showDropped();
-    list_->scrollToBottom();
+    // Scrolling lays the list out; actions that come faster than the screen is drawn share one layout.
+    if (!scrollPending_) {
+        scrollPending_ = true;
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                scrollPending_ = false;
+                list_->scrollToBottom();
+            },
+            Qt::QueuedConnection);
+    }
 }
 
 void ActionLogWindow::copyToClipboard() {

@@ -34,4 +34,5 @@ private:
     QTreeView* list_;
     QLabel* droppedNote_;
     bool placed_ = false;
+    bool scrollPending_ = false;
 };
