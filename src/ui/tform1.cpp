@@ -48,6 +48,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     buildDesk();
     buildMenus();
     wireHandlers();
+    addCircuitDiagrams();
     nameDeskElements(*this);
     for (QWidget* element : centralWidget()->findChildren<QWidget*>()) {
         element->installEventFilter(this);

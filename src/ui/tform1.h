@@ -6,6 +6,7 @@
 
 #include "actions/simulator.h"
 #include "actions/user_action.h"
+#include "model/circuit.h"
 #include "teaching/desk_session.h"
 
 class QAbstractButton;
@@ -17,6 +18,7 @@ class IndicatorBox;
 class TAboutBox;
 class TALed;
 class TForm2;
+class CircuitDiagramWindow;
 
 // The main window: the track diagram, both desks, the relay indicator panels, "Kasuj usterki" and the
 // fault selector. It owns the desk session; every click performs its element's action through the
@@ -45,6 +47,11 @@ public:
     // Brings every widget in line with the panel data.
     void draw();
 
+    // "Obwody przekaźników" (tform1_diagrams.cpp): the window, created when first asked for, and the
+    // circuit of one relay opened in it (nothing happens for a relay no circuit drives).
+    CircuitDiagramWindow& circuitDiagrams();
+    void openCircuitDiagram(torvane::RelayField relay, torvane::Station station);
+
 signals:
     // The main window has been closed: the program ends.
     void closed();
@@ -63,6 +70,8 @@ private:
     // The menu "NAUKA" and its items (tform1_teaching.cpp).
     void buildTeachingMenu();
     void wireHandlers();
+    // Its item in "NAUKA" and the double click on the relay indicators (tform1_diagrams.cpp).
+    void addCircuitDiagrams();
 
     torvane::DeskSession session_;
 
@@ -74,6 +83,8 @@ private:
     QButtonGroup* faultRows_ = nullptr;
     QMenu* popupMenu_ = nullptr;
     QMenu* teachingMenu_ = nullptr;  // "NAUKA"
+
+    CircuitDiagramWindow* circuitDiagrams_ = nullptr;
 
     TForm2* helpWindow_ = nullptr;
     TAboutBox* aboutBox_ = nullptr;

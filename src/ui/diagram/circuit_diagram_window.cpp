@@ -141,11 +141,11 @@ void CircuitDiagramWindow::build() {
     setTabOrder(saveButton_, printButton_);
 
     auto* back = new QAction(this);
-    back->setShortcuts({QKeySequence(Qt::ALT | Qt::Key_Left), QKeySequence::Back});
+    back->setShortcuts({QKeySequence(Qt::ALT | Qt::Key_Left), QKeySequence(Qt::Key_Back)});
     back->setShortcutContext(Qt::WindowShortcut);
     addAction(back);
     auto* forward = new QAction(this);
-    forward->setShortcuts({QKeySequence(Qt::ALT | Qt::Key_Right), QKeySequence::Forward});
+    forward->setShortcuts({QKeySequence(Qt::ALT | Qt::Key_Right), QKeySequence(Qt::Key_Forward)});
     forward->setShortcutContext(Qt::WindowShortcut);
     addAction(forward);
 

@@ -1,0 +1,7 @@
+#include "diagram/block_circuits.h"
+
+namespace torvane::diagram {
+
+std::vector<Circuit> blockCircuits() { return {}; }
+
+}  // namespace torvane::diagram
