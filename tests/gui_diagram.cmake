@@ -1,7 +1,7 @@
 # The circuit diagram window: on its own over a desk session, and from the main window.
 find_package(Qt6 REQUIRED COMPONENTS Test Widgets Svg PrintSupport)
 
-foreach(name diagram_window_test)
+foreach(name diagram_window_test diagram_desk_test)
   add_executable(${name} gui/${name}.cpp)
   set_target_properties(${name} PROPERTIES AUTOMOC ON)
   target_compile_definitions(${name} PRIVATE QTEST_QPA_MOUSE_HANDLING)

@@ -3,8 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cmath>
-
 #include "diagram/diagram_layout.h"
 #include "tests/diagram/layout_checks.h"
 #include "tests/diagram/sample_circuits.h"
@@ -14,19 +12,7 @@ namespace {
 using namespace torvane;
 using namespace torvane::diagram;
 using namespace diagramtest;
-
-// A proportional font's widest letters are about 7.5 px at 12 px; at a scale the width is rounded up to
-// whole device pixels, so a label may need up to a device pixel more.
-TextMetrics measuredAt(double scale) {
-    return {[scale](std::string_view s) {
-                std::size_t letters = 0;
-                for (unsigned char ch : s) {
-                    letters += (ch & 0xC0) != 0x80 ? 1 : 0;
-                }
-                return std::ceil(static_cast<double>(letters) * 7.5 * scale) / scale;
-            },
-            std::ceil(15 * scale) / scale};
-}
+using diagramtest::measuredAt;
 
 TEST(DiagramLayout, NothingOverlapsAndEveryLabelFitsForEverySampleAtEveryScale) {
     BlockModel m;

@@ -2,9 +2,24 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "diagram/diagram_layout.h"
 
 namespace diagramtest {
+
+// A proportional font's widest letters are about 7.5 px at 12 px; at a scale a width is rounded up to
+// whole device pixels, so a label may need up to a device pixel more.
+inline torvane::diagram::TextMetrics measuredAt(double scale) {
+    return {[scale](std::string_view s) {
+                std::size_t letters = 0;
+                for (unsigned char ch : s) {
+                    letters += (ch & 0xC0) != 0x80 ? 1 : 0;
+                }
+                return std::ceil(static_cast<double>(letters) * 7.5 * scale) / scale;
+            },
+            std::ceil(15 * scale) / scale};
+}
 
 // No two symbols or text boxes overlap, every label's box holds its text as measured, and everything lies
 // inside the drawing.

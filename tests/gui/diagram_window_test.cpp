@@ -15,6 +15,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "diagram/block_circuits.h"
 #include "diagram/diagram_layout.h"
 #include "teaching/desk_session.h"
 #include "teaching/narration.h"
@@ -323,11 +324,15 @@ void DiagramWindowTest::screenshot() {
     if (target.isEmpty()) {
         QSKIP("TORVANE_SCREENSHOT not set");
     }
+    // The block's own circuits: Op of A after a permission given with the Op fault chosen.
+    window_ = std::make_unique<CircuitDiagramWindow>(*session_, blockCircuits());
+    window_->showNonModal();
     perform(UserAction::bwbl1);
     perform(UserAction::rg7);
     perform(UserAction::bpoz2);
-    window_->openRelay(RelayField::Op, Station::A);
-    window_->resize(1000, 640);
+    QVERIFY(window_->openRelay(RelayField::Op, Station::A));
+    window_->resize(1000, 680);
+    QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
     QVERIFY(window_->grab().save(target));
 }
 
