@@ -39,7 +39,7 @@ bool operated(const Contact& c, Station evaluated, const BlockModel& m) {
 }
 
 // Appends a run's contacts and reports whether every element has a closed contact.
-bool addRun(CircuitDiagram& d, const SeriesRun& run, int path, Station evaluated, const BlockModel& now,
+bool addRun(CircuitDiagram& d, const SeriesRun& run, int path, Station evaluated, Station home, const BlockModel& now,
             const BlockModel* before, std::vector<std::uint8_t>& elementSizes) {
     bool conducts = true;
     for (int e = 0; e < run.count; ++e) {
@@ -54,7 +54,7 @@ bool addRun(CircuitDiagram& d, const SeriesRun& run, int path, Station evaluated
             dc.station = stationOf(c.owner, evaluated);
             dc.closed = contactClosed(c, evaluated, now);
             dc.changed = before != nullptr && contactClosed(c, evaluated, *before) != dc.closed;
-            dc.label = contactLabel(c, evaluated);
+            dc.label = contactLabel(c, evaluated, home);
             dc.description = contactDescription(c, evaluated, dc.closed);
             anyClosed = anyClosed || dc.closed;
             d.contacts.push_back(std::move(dc));
@@ -140,11 +140,12 @@ CircuitDiagram buildDiagram(const Circuit& circuit, Station evaluated, const Blo
         d.coils.push_back(std::move(coil));
     }
     d.title = titleOf(d);
-    d.trunkConducts = addRun(d, circuit.trunk, -1, evaluated, now, before, d.trunkElements);
+    const Station home = d.coils.front().station;
+    d.trunkConducts = addRun(d, circuit.trunk, -1, evaluated, home, now, before, d.trunkElements);
     for (int p = 0; p < circuit.pathCount; ++p) {
         const CircuitPath& path = circuit.paths[static_cast<std::size_t>(p)];
         d.pathElements.emplace_back();
-        const bool conducts = addRun(d, path.run, p, evaluated, now, before, d.pathElements.back());
+        const bool conducts = addRun(d, path.run, p, evaluated, home, now, before, d.pathElements.back());
         d.paths.push_back({path.kind, conducts});
         if (conducts && d.conductingPath < 0) {
             d.conductingPath = p;

@@ -58,10 +58,10 @@ std::string subjectName(ContactSubject subject, RelayField relay) {
     return flagName(relay).shortName;
 }
 
-std::string contactLabel(const Contact& contact, Station evaluated) {
+std::string contactLabel(const Contact& contact, Station evaluated, Station home) {
     std::string label = subjectName(contact.subject, contact.relay);
     const Station station = stationOf(contact.owner, evaluated);
-    if (station != evaluated) {
+    if (station != home) {
         label += ' ';
         label += stationLetter(station);
     }

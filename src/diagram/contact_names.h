@@ -13,9 +13,10 @@ namespace torvane::diagram {
 // The short Polish name of what moves a contact, as the desk names it: "Op", "semafor", "przycisk Wbl".
 [[nodiscard]] std::string subjectName(ContactSubject subject, RelayField relay);
 
-// The label drawn by a contact: the relay's name, followed by the station's letter when it is the
-// other station's ("Ic B"); keys and the signal by what they are.
-[[nodiscard]] std::string contactLabel(const Contact& contact, Station evaluated);
+// The label drawn by a contact: the relay's name, followed by the station's letter when it is not the
+// station of the circuit's coil, `home` ("Ic B" in a circuit of station A); keys and the signal by what
+// they are.
+[[nodiscard]] std::string contactLabel(const Contact& contact, Station evaluated, Station home);
 
 // The contact named in full for a hover tip or a screen reader, with its state:
 // "styk przedni przekaźnika Op stacji A: zamknięty".

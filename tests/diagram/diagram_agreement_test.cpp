@@ -32,19 +32,19 @@ std::string key(const BlockModel& m) {
     for (bool b : {m.wblKeyA, m.wblKeyB, m.pozKeyA, m.pozKeyB}) {
         k += b ? '1' : '0';
     }
-    return k + std::to_string(m.activeFault);
+    return k + std::to_string(m.activeFault) + '/' + std::to_string(m.selectedFault);
 }
 
 // Distinct blocks reached by seeded random runs of user actions, the key flags included.
 std::vector<BlockModel> reachableStates(std::size_t wanted) {
     std::vector<BlockModel> states;
     std::set<std::string> seen;
-    for (unsigned seed = 1; states.size() < wanted && seed <= 400; ++seed) {
+    for (unsigned seed = 1; states.size() < wanted && seed <= 2000; ++seed) {
         std::mt19937 rng(seed);
         std::uniform_int_distribution<std::size_t> pick(0, userActionCount - 1);
         DeskSession session;
         session.FormCreate();
-        for (int step = 0; step < 60 && states.size() < wanted; ++step) {
+        for (int step = 0; step < 200 && states.size() < wanted; ++step) {
             const ActionRecord& r = session.perform(static_cast<UserAction>(pick(rng)));
             for (const BlockModel* m : {&r.before, &r.after}) {
                 if (seen.insert(key(*m)).second) {

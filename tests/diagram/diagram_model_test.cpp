@@ -35,8 +35,11 @@ TEST(DiagramNames, LabelsAndDescriptionsSayWhatMovesTheContact) {
         {back(RelayField::exitSignalRepeat, ContactOwner::Far), Station::B, false, "powt. semafora A",
          "styk tylny powtarzacza semafora wyjazdowego stacji A: otwarty"},
     };
+    // In the circuit of Ic at B, evaluated for A, station A's Nc is the other station's.
+    EXPECT_EQ(contactLabel(front(RelayField::Nc), Station::A, Station::B), "Nc A");
+    EXPECT_EQ(contactLabel(front(RelayField::Dp, ContactOwner::StationB), Station::A, Station::B), "Dp");
     for (const NameCase& c : cases) {
-        EXPECT_EQ(contactLabel(c.contact, c.evaluated), c.label);
+        EXPECT_EQ(contactLabel(c.contact, c.evaluated, c.evaluated), c.label);
         EXPECT_EQ(contactDescription(c.contact, c.evaluated, c.closed), c.description);
     }
 }

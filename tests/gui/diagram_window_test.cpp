@@ -318,22 +318,28 @@ void DiagramWindowTest::layoutHoldsWithTheRealFontAtEveryScale() {
     }
 }
 
-// With TORVANE_SCREENSHOT set to a file name, saves the window after a run with a fault, for the README.
+// With TORVANE_SCREENSHOT set to a folder, saves the window for the README: Nc of A just picked up after
+// Wbl at A with the Ic fault chosen, and the Ic circuit that fault broke.
 void DiagramWindowTest::screenshot() {
     const QString target = qEnvironmentVariable("TORVANE_SCREENSHOT");
     if (target.isEmpty()) {
         QSKIP("TORVANE_SCREENSHOT not set");
     }
-    // The block's own circuits: Op of A after a permission given with the Op fault chosen.
+    // The block's own circuits: Zwbl of B, holding through Nc, after Wbl at A with the Ic fault chosen.
     window_ = std::make_unique<CircuitDiagramWindow>(*session_, blockCircuits());
     window_->showNonModal();
-    perform(UserAction::bwbl1);
-    perform(UserAction::rg7);
-    perform(UserAction::bpoz2);
-    QVERIFY(window_->openRelay(RelayField::Op, Station::A));
-    window_->resize(1000, 680);
+    for (UserAction a : {UserAction::rg3, UserAction::bwbl1}) {
+        perform(a);
+    }
+    window_->resize(900, 660);
     QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
-    QVERIFY(window_->grab().save(target));
+    QVERIFY(window_->openRelay(RelayField::Nc, Station::A));
+    QCoreApplication::processEvents();  // the scroll area takes the drawing's new size
+    QVERIFY(window_->grab().save(QDir(target).filePath(QStringLiteral("circuit-diagram.png"))));
+    QVERIFY(window_->openRelay(RelayField::Ic, Station::B));
+    QVERIFY(canvas()->diagram().broken);
+    QCoreApplication::processEvents();
+    QVERIFY(window_->grab().save(QDir(target).filePath(QStringLiteral("circuit-diagram-fault.png"))));
 }
 
 QTEST_MAIN(DiagramWindowTest)

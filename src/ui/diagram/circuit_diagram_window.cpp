@@ -101,6 +101,7 @@ void CircuitDiagramWindow::build() {
     scroll_ = new QScrollArea(this);
     scroll_->setObjectName(QStringLiteral("przewijanieSchematu"));
     scroll_->setWidget(canvas_);
+    scroll_->setWidgetResizable(true);  // the drawing fills the view and scrolls only when larger
     scroll_->setBackgroundRole(QPalette::Base);
     scroll_->setFocusPolicy(Qt::NoFocus);
     auto* canvasLabel =

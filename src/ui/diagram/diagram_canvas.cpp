@@ -25,7 +25,8 @@ void DiagramCanvas::setDiagram(torvane::diagram::CircuitDiagram diagram) {
         hovered_ = -1;
     }
     setAccessibleDescription(QString::fromStdString(diagram_.title));
-    setFixedSize(sizeHint());
+    setMinimumSize(sizeHint());
+    updateGeometry();
     update();
 }
 
@@ -44,6 +45,7 @@ QSize DiagramCanvas::sizeHint() const {
 
 void DiagramCanvas::paintEvent(QPaintEvent*) {
     QPainter painter(this);
+    painter.fillRect(rect(), diagramview::colours::background);
     diagramview::paintDiagram(painter, diagram_, layout_, hasFocus() ? focused_ : -1);
 }
 
