@@ -8,6 +8,7 @@ add_executable(core_tests
   core_panel_test.cpp
   core_resets_test.cpp
   core_property_test.cpp
+  circuits_test.cpp
 )
 target_link_libraries(core_tests PRIVATE torvane_core torvane_desk_script GTest::gtest_main)
 gtest_discover_tests(core_tests DISCOVERY_MODE PRE_TEST)
