@@ -151,7 +151,7 @@ CircuitDiagram buildDiagram(const Circuit& circuit, Station evaluated, const Blo
             d.conductingPath = p;
         }
     }
-    d.broken = !options.hideFault && now.activeFault == static_cast<std::int32_t>(faultOf(circuit.id));
+    d.broken = !options.hideFault && now.activeFault == faultOf(circuit.id);
     if (d.broken) {
         d.faultLine = faultLineOf(d);
     }

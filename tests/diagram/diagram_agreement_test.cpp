@@ -1,6 +1,7 @@
-// The block's own circuits drawn in states the desk really reaches: what the diagram shows (contacts
-// closed or open, the path that decides, the break) brings the coil to exactly the state the
-// evaluation computes, for every relay of both stations in several hundred states from seeded random runs.
+// The block's own circuits drawn in states the desk really reaches: what the diagram shows (each contact
+// closed or open, each path, the path that decides, the break) is what the evaluation of the circuit finds,
+// and brings the coil to the state the handlers' equations compute, for every relay of both stations in
+// several hundred states from seeded random runs.
 
 #include <gtest/gtest.h>
 
@@ -12,6 +13,7 @@
 #include "diagram/circuit_diagram.h"
 #include "diagram/contact_names.h"
 #include "diagram/diagram_layout.h"
+#include "model/circuits.h"
 #include "model/station_bindings.h"
 #include "teaching/desk_session.h"
 #include "tests/diagram/layout_checks.h"
@@ -32,7 +34,7 @@ std::string key(const BlockModel& m) {
     for (bool b : {m.wblKeyA, m.wblKeyB, m.pozKeyA, m.pozKeyB}) {
         k += b ? '1' : '0';
     }
-    return k + std::to_string(m.activeFault) + '/' + std::to_string(m.selectedFault);
+    return k + std::to_string(static_cast<int>(m.activeFault)) + "/" + std::to_string(static_cast<int>(m.selectedFault));
 }
 
 // Distinct blocks reached by seeded random runs of user actions, the key flags included.
@@ -127,11 +129,28 @@ TEST(DiagramAgreement, WhatIsDrawnDecidesTheCoilAsTheEvaluationDoesInReachableSt
         for (const Circuit& c : circuits) {
             for (Station s : {Station::A, Station::B}) {
                 const CircuitDiagram d = buildDiagram(c, s, m, nullptr);
-                ASSERT_EQ(drawnOutcome(d, m), evaluated(c.id, m, s)) << d.title << " in " << key(m);
+                const CircuitEvaluation e = evaluate(c, inputsFor(m, s), m.activeFault);
+                SCOPED_TRACE(d.title + " in " + key(m));
+                ASSERT_EQ(drawnOutcome(d, m), evaluated(c.id, m, s));
+                ASSERT_EQ(drawnOutcome(d, m), e.outcome.energised);
+                ASSERT_EQ(d.broken, e.faultInForce);
+                ASSERT_EQ(d.trunkConducts, e.trunkConducts);
+                for (std::size_t p = 0; p < d.paths.size(); ++p) {
+                    ASSERT_EQ(d.paths[p].conducts, e.pathConducts[p]) << "path " << p;
+                }
+                // The heavy route ends at the path the evaluation says decided, unless the fault did.
+                if (!d.broken) {
+                    ASSERT_EQ(d.conducts() ? d.conductingPath : -1, e.outcome.path);
+                }
+                for (const DiagramContact& dc : d.contacts) {
+                    const auto& run = dc.place.path < 0 ? e.trunkClosed : e.pathClosed[static_cast<std::size_t>(dc.place.path)];
+                    ASSERT_EQ(dc.closed, run[static_cast<std::size_t>(dc.place.element)][static_cast<std::size_t>(dc.place.slot)])
+                        << dc.description;
+                }
                 broken += d.broken ? 1 : 0;
                 conducting += d.conducts() ? 1 : 0;
                 // The break is drawn exactly while the circuit's own fault is in force, and never when hidden.
-                EXPECT_EQ(d.broken, m.activeFault == static_cast<std::int32_t>(faultOf(c.id)));
+                EXPECT_EQ(d.broken, m.activeFault == faultOf(c.id));
                 EXPECT_FALSE(buildDiagram(c, s, m, nullptr, {.hideFault = true}).broken);
             }
         }
@@ -149,7 +168,7 @@ TEST(DiagramAgreement, EveryCircuitOfBothStationsLaysOutCleanlyAtEveryScale) {
         for (const Circuit& c : circuits) {
             for (Station s : {Station::A, Station::B}) {
                 BlockModel m;
-                m.activeFault = static_cast<std::int32_t>(faultOf(c.id));
+                m.activeFault = faultOf(c.id);
                 const CircuitDiagram d = buildDiagram(c, s, m, nullptr);
                 SCOPED_TRACE(d.title);
                 diagramtest::expectCleanLayout(d, layoutDiagram(d, text), text);

@@ -20,7 +20,7 @@ TEST(DiagramLayout, NothingOverlapsAndEveryLabelFitsForEverySampleAtEveryScale) 
         const TextMetrics text = measuredAt(scale);
         for (const Circuit& c : allSamples()) {
             for (Station s : {Station::A, Station::B}) {
-                m.activeFault = static_cast<std::int32_t>(faultOf(c.id));  // the break and its line take room too
+                m.activeFault = faultOf(c.id);  // the break and its line take room too
                 const CircuitDiagram d = buildDiagram(c, s, m, nullptr);
                 SCOPED_TRACE(d.title + " at " + std::to_string(scale));
                 expectCleanLayout(d, layoutDiagram(d, text), text);
@@ -51,7 +51,7 @@ TEST(DiagramLayout, TheConductingRouteIsHeavyFromRailToCoilAndStopsAtTheBreak) {
     EXPECT_TRUE(toCoil);
     EXPECT_FALSE(l.breakMark);
 
-    m.activeFault = static_cast<std::int32_t>(FaultKind::WblFault);
+    m.activeFault = FaultKind::WblFault;
     const CircuitDiagram broken = buildDiagram(wblLike(), Station::A, m, nullptr);
     const DiagramLayout lb = layoutDiagram(broken, text);
     ASSERT_TRUE(lb.breakMark);

@@ -118,7 +118,7 @@ TEST(DiagramFault, TheBreakAndItsLineShowOnlyUnderTheCircuitsOwnFaultAndNotWhenH
     };
     for (const FaultCase& c : cases) {
         BlockModel m;
-        m.activeFault = static_cast<std::int32_t>(faultOf(c.circuit.id));
+        m.activeFault = faultOf(c.circuit.id);
         const CircuitDiagram shown = buildDiagram(c.circuit, Station::B, m, nullptr);
         EXPECT_TRUE(shown.broken);
         EXPECT_EQ(shown.faultEffect, c.effect);
@@ -129,7 +129,7 @@ TEST(DiagramFault, TheBreakAndItsLineShowOnlyUnderTheCircuitsOwnFaultAndNotWhenH
         for (const std::string& line : diagramText(hidden)) {
             EXPECT_EQ(line.find("Usterka"), std::string::npos) << line;
         }
-        m.activeFault = static_cast<std::int32_t>(faultOf(c.circuit.id)) % 9 + 1;  // another circuit's fault
+        m.activeFault = static_cast<FaultKind>(static_cast<int>(faultOf(c.circuit.id)) % 9 + 1);  // another circuit's fault
         EXPECT_FALSE(buildDiagram(c.circuit, Station::B, m, nullptr).broken);
     }
 }
@@ -139,7 +139,7 @@ TEST(DiagramText, ReadsTheCoilEveryPathWithItsContactsAndWhichConducts) {
     BlockModel now;
     now.stationB.Pwl = true;  // Nc A picks up through Pwl
     now.stationB.Nc = true;
-    now.activeFault = static_cast<std::int32_t>(FaultKind::NcFault);
+    now.activeFault = FaultKind::NcFault;
     const std::vector<std::string> lines = diagramText(buildDiagram(ncLike(), Station::B, now, &before));
     const std::vector<std::string> expected = {
         "Obwód przekaźnika Nc stacji B.",

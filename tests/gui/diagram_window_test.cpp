@@ -309,7 +309,7 @@ void DiagramWindowTest::layoutHoldsWithTheRealFontAtEveryScale() {
         const TextMetrics drawn = diagramview::metricsFor(diagramview::diagramFont());
         for (const Circuit& c : diagramtest::allSamples()) {
             for (Station s : {Station::A, Station::B}) {
-                m.activeFault = static_cast<std::int32_t>(faultOf(c.id));
+                m.activeFault = faultOf(c.id);
                 const CircuitDiagram d = buildDiagram(c, s, m, nullptr);
                 diagramtest::expectCleanLayout(d, layoutDiagram(d, drawn), text);
                 QVERIFY2(!QTest::currentTestFailed(), d.title.c_str());
