@@ -292,7 +292,8 @@ void DiagramWindowTest::aHiddenFaultIsNeitherDrawnNorNamed() {
     QVERIFY(canvas()->layout().breakMark);
 }
 
-// With the font the window draws in, measured by a painter on images of each device pixel ratio.
+// Every circuit of both stations (and the samples' widest shapes), laid out with the font the window draws
+// in, measured by a painter on images of each device pixel ratio.
 void DiagramWindowTest::layoutHoldsWithTheRealFontAtEveryScale() {
     BlockModel m;
     for (double scale : {1.0, 1.5, 2.0}) {
@@ -307,7 +308,11 @@ void DiagramWindowTest::layoutHoldsWithTheRealFontAtEveryScale() {
                                },
                                painter.fontMetrics().height() * 1.0};
         const TextMetrics drawn = diagramview::metricsFor(diagramview::diagramFont());
+        std::vector<Circuit> circuits = blockCircuits();
         for (const Circuit& c : diagramtest::allSamples()) {
+            circuits.push_back(c);
+        }
+        for (const Circuit& c : circuits) {
             for (Station s : {Station::A, Station::B}) {
                 m.activeFault = faultOf(c.id);
                 const CircuitDiagram d = buildDiagram(c, s, m, nullptr);
