@@ -76,15 +76,20 @@ std::string contactDescription(const Contact& contact, Station evaluated, bool c
     } else {
         text = contact.front ? "styk przedni " : "styk tylny ";
     }
-    switch (contact.subject) {
-    case ContactSubject::WblKey: text += "przycisku Wbl"; break;
-    case ContactSubject::PozKey: text += "przycisku Poz"; break;
-    case ContactSubject::Relay: text += flagName(contact.relay).genitive; break;
-    }
+    text += subjectGenitive(contact.subject, contact.relay);
     text += " stacji ";
     text += stationLetter(stationOf(contact.owner, evaluated));
     text += closed ? ": zamknięty" : ": otwarty";
     return text;
+}
+
+std::string subjectGenitive(ContactSubject subject, RelayField relay) {
+    switch (subject) {
+    case ContactSubject::WblKey: return "przycisku Wbl";
+    case ContactSubject::PozKey: return "przycisku Poz";
+    case ContactSubject::Relay: break;
+    }
+    return flagName(relay).genitive;
 }
 
 std::string relayWithStation(RelayField relay, Station station) {

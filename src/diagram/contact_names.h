@@ -22,6 +22,9 @@ namespace torvane::diagram {
 // "styk przedni przekaźnika Op stacji A: zamknięty".
 [[nodiscard]] std::string contactDescription(const Contact& contact, Station evaluated, bool closed);
 
+// What moves a contact, in the genitive: "przekaźnika W", "semafora wyjazdowego", "przycisku Wbl".
+[[nodiscard]] std::string subjectGenitive(ContactSubject subject, RelayField relay);
+
 // The name of a relay that has a coil in some circuit, with its station: "Op stacji A".
 [[nodiscard]] std::string relayWithStation(RelayField relay, Station station);
 

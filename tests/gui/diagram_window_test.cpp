@@ -143,6 +143,12 @@ void DiagramWindowTest::hoverNamesTheContactAndAClickOpensItsRelaysCircuit() {
     QTest::mouseClick(canvas(), Qt::LeftButton, {}, pointOf(placed(canvas()->layout(), key).symbol.centre()));
     QCOMPARE(window_->currentSite(), (CircuitSite{CircuitId::Wbl, Station::B}));
     QCOMPARE(child<QLabel>("wskazanyStyk")->text(), QStringLiteral("To styk przycisku: przycisk nie ma obwodu."));
+    // Nor has the exit signal.
+    const int signal = contactLabelled(canvas()->diagram(), "semafor");
+    QTest::mouseClick(canvas(), Qt::LeftButton, {}, pointOf(placed(canvas()->layout(), signal).symbol.centre()));
+    QCOMPARE(window_->currentSite(), (CircuitSite{CircuitId::Wbl, Station::B}));
+    QCOMPARE(child<QLabel>("wskazanyStyk")->text(),
+             QStringLiteral("Program nie pokazuje obwodu semafora wyjazdowego stacji B."));
 }
 
 void DiagramWindowTest::backAndForwardByButtonsAndKeys() {

@@ -58,7 +58,7 @@ CircuitDiagramWindow::CircuitDiagramWindow(const DeskSession& session, std::vect
     build();
     if (!circuits_.empty()) {
         site_ = {circuits_.front().id, Station::A};
-        show(site_, true);
+        display(site_, true);
     }
 }
 
@@ -186,7 +186,7 @@ void CircuitDiagramWindow::choiceChanged() {
         return;
     }
     const Circuit& circuit = circuits_[static_cast<std::size_t>(relayBox_->currentIndex())];
-    show({circuit.id, evaluatedFor(circuit, stationAt(stationBox_->currentIndex()))}, true);
+    display({circuit.id, evaluatedFor(circuit, stationAt(stationBox_->currentIndex()))}, true);
 }
 
 void CircuitDiagramWindow::showNonModal() { showNonModalWindow(*this, footprint, placed_); }
@@ -200,9 +200,9 @@ bool CircuitDiagramWindow::openRelay(RelayField relay, Station station) {
     return true;
 }
 
-void CircuitDiagramWindow::openCircuit(CircuitSite site) { show(site, true); }
+void CircuitDiagramWindow::openCircuit(CircuitSite site) { display(site, true); }
 
-void CircuitDiagramWindow::show(CircuitSite site, bool remember) {
+void CircuitDiagramWindow::display(CircuitSite site, bool remember) {
     const Circuit* circuit = findCircuit(circuits_, site.id);
     if (circuit == nullptr) {
         return;
@@ -260,7 +260,7 @@ bool CircuitDiagramWindow::goBack() {
         return false;
     }
     --visitedAt_;
-    show(visited_[visitedAt_], false);
+    display(visited_[visitedAt_], false);
     return true;
 }
 
@@ -269,7 +269,7 @@ bool CircuitDiagramWindow::goForward() {
         return false;
     }
     ++visitedAt_;
-    show(visited_[visitedAt_], false);
+    display(visited_[visitedAt_], false);
     return true;
 }
 
@@ -283,10 +283,11 @@ void CircuitDiagramWindow::contactActivated(int index) {
     if (c.contact.subject == ContactSubject::Relay && openRelay(c.contact.relay, c.station)) {
         return;
     }
+    // Keys, the exit signal and the relays the desk works directly have no circuit of their own here.
     pointed_->setText(c.contact.subject == ContactSubject::Relay && c.contact.relay != RelayField::oWblKey
-                          ? QStringLiteral("Obwodu: %1 program nie pokazuje.")
-                                .arg(qs(subjectName(c.contact.subject, c.contact.relay) + " stacji ") +
-                                     QChar(stationLetter(c.station)))
+                          ? QStringLiteral("Program nie pokazuje obwodu %1 stacji %2.")
+                                .arg(qs(subjectGenitive(c.contact.subject, c.contact.relay)))
+                                .arg(QChar(stationLetter(c.station)))
                           : QStringLiteral("To styk przycisku: przycisk nie ma obwodu."));
 }
 

@@ -56,7 +56,8 @@ public:
 
 private:
     void build();
-    void show(torvane::diagram::CircuitSite site, bool remember);
+    // Shows the circuit at `site`; `remember` adds it to the circuits retraced by back and forward.
+    void display(torvane::diagram::CircuitSite site, bool remember);
     void fillRelayList();
     void choiceChanged();
     void contactActivated(int index);
