@@ -7,6 +7,8 @@
 //                 timed region holds only the handler calls (the figure to read);
 //   <name>/copy   copy + handler in the timed loop; "copy_only" is the same loop without the handler,
 //                 so the difference cross-checks the first figure.
+//   <name>/trace  the same handler with the step trace recording (as the teaching aids run it), beside
+//                 <name> without it.
 // The "allocs" counter is the number of heap allocations one call made (counted outside the timing).
 
 #include <benchmark/benchmark.h>
@@ -128,15 +130,22 @@ std::vector<Case> cases() {
         // A whole normal run from A to B, from the basic state back to it.
         {"normal_run_A_to_B", "",
          [](Simulator& s) {
-             s.bwbl1Click();
-             s.bpoz2Click();
-             s.clickToggle(ToggleKey::sema);
-             s.clickToggle(ToggleKey::sema);
-             s.clickToggle(ToggleKey::semc);
-             s.clickToggle(ToggleKey::eonc);
-             s.clickToggle(ToggleKey::eonc);
-             s.Button7Click();
-             s.Button6Click();
+             // Each press starts a fresh trace, as the session does.
+             const auto press = [&s](auto handler) {
+                 if (torvane::ActionTrace* trace = s.recordingInto()) {
+                     trace->clear();
+                 }
+                 handler();
+             };
+             press([&s] { s.bwbl1Click(); });
+             press([&s] { s.bpoz2Click(); });
+             press([&s] { s.clickToggle(ToggleKey::sema); });
+             press([&s] { s.clickToggle(ToggleKey::sema); });
+             press([&s] { s.clickToggle(ToggleKey::semc); });
+             press([&s] { s.clickToggle(ToggleKey::eonc); });
+             press([&s] { s.clickToggle(ToggleKey::eonc); });
+             press([&s] { s.Button7Click(); });
+             press([&s] { s.Button6Click(); });
          }},
     };
 }
@@ -145,6 +154,17 @@ void registerAll() {
     for (const Case& c : cases()) {
         const Simulator from = std::string_view(c.before) == "-" ? Simulator{} : prepared(c.before);
         benchmark::RegisterBenchmark(c.name, [from, act = c.act](benchmark::State& st) { handlerOnly(st, from, act); });
+        // Every call starts a fresh trace, as the session starts one per action.
+        benchmark::RegisterBenchmark((std::string(c.name) + "/trace").c_str(),
+                                     [from, act = c.act](benchmark::State& st) {
+                                         torvane::ActionTrace trace;
+                                         Simulator traced = from;
+                                         traced.recordInto(&trace);
+                                         handlerOnly(st, traced, [&trace, &act](Simulator& s) {
+                                             trace.clear();
+                                             act(s);
+                                         });
+                                     });
         benchmark::RegisterBenchmark((std::string(c.name) + "/copy").c_str(),
                                      [from, act = c.act](benchmark::State& st) { copyAndHandler(st, from, act); });
     }

@@ -1,8 +1,5 @@
 #include "actions/simulator.h"
 
-#include "model/circuit_data.h"
-#include "model/circuits.h"
-#include "model/equations.h"
 #include "panel/panel_operations.h"
 
 namespace torvane {
@@ -10,56 +7,31 @@ namespace torvane {
 void Simulator::arm(FaultSet allowed) {
     const FaultKind before = model_.activeFault;
     armFault(model_, allowed);
-    record({.kind = StepKind::FaultArmed, .fault = model_.activeFault, .faultBefore = before});
+    record({.kind = StepKind::FaultArmed, .faultRow = rowOf(model_.activeFault), .faultBeforeRow = rowOf(before)});
 }
 
 void Simulator::mark(Indicator indicator, FaultKind fault) {
+    if (trace_ == nullptr) {
+        markFault(panel_, indicator, model_.activeFault, fault);
+        return;
+    }
     const bool before = panel_.indicator(indicator).color == faultColour;
     markFault(panel_, indicator, model_.activeFault, fault);
     const bool after = panel_.indicator(indicator).color == faultColour;
     if (before != after) {
         record({.kind = StepKind::Outline, .item = static_cast<std::uint8_t>(indicator), .before = before,
-                .after = after, .fault = fault});
+                .after = after, .faultRow = rowOf(fault)});
     }
 }
 
 void Simulator::takeFaultOutOfForce() {
-    record({.kind = StepKind::FaultTakenOut, .fault = FaultKind::NoFault, .faultBefore = model_.activeFault});
+    record({.kind = StepKind::FaultTakenOut, .faultRow = rowOf(FaultKind::NoFault), .faultBeforeRow = rowOf(model_.activeFault)});
     model_.activeFault = FaultKind::NoFault;
 }
 
 void Simulator::chooseFault(FaultKind fault) {
-    record({.kind = StepKind::FaultChosen, .fault = fault, .faultBefore = model_.selectedFault});
+    record({.kind = StepKind::FaultChosen, .faultRow = rowOf(fault), .faultBeforeRow = rowOf(model_.selectedFault)});
     model_.selectedFault = fault;
-}
-
-void Simulator::evaluate(CircuitId id, Station s) {
-    evaluateInto(id, s, id == CircuitId::Ic ? other(s) : s);
-}
-
-void Simulator::evaluateInto(CircuitId id, Station evaluated, Station storedAt) {
-    const FaultKind fault = model_.activeFault;
-    const CircuitOutcome outcome = evalCircuit(id, fault, inputsFor(model_, evaluated));
-    const Circuit& circuit = circuit_data::all[static_cast<std::size_t>(id)];
-    bool& coil = relayRef(model_.relays(storedAt), circuit.coilRelays[0]);
-    TraceStep step{.kind = StepKind::Evaluation,
-                   .item = static_cast<std::uint8_t>(id),
-                   .station = evaluated,
-                   .storedAt = storedAt,
-                   .before = coil,
-                   .after = outcome.energised,
-                   .path = outcome.path,
-                   .fault = fault == faultOf(id) ? fault : FaultKind::NoFault};
-    coil = outcome.energised;
-    record(step);
-    if (circuit.coilCount == 2) {  // the line circuit: the far station's Pwl
-        bool& second = relayRef(model_.relays(other(storedAt)), circuit.coilRelays[1]);
-        step.coil = 1;
-        step.storedAt = other(storedAt);
-        step.before = second;
-        second = outcome.energised;
-        record(step);
-    }
 }
 
 void Simulator::setRelay(Station s, RelayField field, bool energised) {
@@ -126,11 +98,11 @@ void Simulator::noteSignalAUnchanged(bool keyDown) {
 void Simulator::startReturn(Station s) { record({.kind = StepKind::ReturnStarted, .station = s}); }
 
 void Simulator::noteFaultsCleared() {
-    record({.kind = StepKind::FaultsCleared, .fault = FaultKind::NoFault, .faultBefore = model_.activeFault});
+    record({.kind = StepKind::FaultsCleared, .faultRow = rowOf(FaultKind::NoFault), .faultBeforeRow = rowOf(model_.activeFault)});
 }
 
 void Simulator::noteBasicState() {
-    record({.kind = StepKind::BasicState, .fault = FaultKind::NoFault, .faultBefore = model_.activeFault});
+    record({.kind = StepKind::BasicState, .faultRow = rowOf(FaultKind::NoFault), .faultBeforeRow = rowOf(model_.activeFault)});
 }
 
 void Simulator::refreshLampsThenIndicators() {

@@ -5,6 +5,8 @@
 #include "actions/trace.h"
 #include "model/block_model.h"
 #include "model/circuit.h"
+#include "model/circuits.h"
+#include "model/equations.h"
 #include "model/relay_field.h"
 #include "panel/panel_state.h"
 
@@ -55,12 +57,11 @@ public:
     void SpeedButton2Click();
     void Stneutralny1Click();
 
-    // The trace of the steps the handlers take: off unless switched on; every handler appends to it
-    // until it is cleared.
-    void setTracing(bool on) { tracing_ = on; }
-    [[nodiscard]] bool tracing() const { return tracing_; }
-    [[nodiscard]] const ActionTrace& trace() const { return trace_; }
-    void clearTrace() { trace_.clear(); }
+    // While a trace is set, every handler appends its steps to it (nullptr: nothing is recorded). The
+    // trace is the caller's and stays outside, so that the simulator stays small to copy; a copy of the
+    // simulator records into the same trace.
+    void recordInto(ActionTrace* trace) { trace_ = trace; }
+    [[nodiscard]] ActionTrace* recordingInto() const { return trace_; }
 
     // Test and benchmark access: arrange a state directly. Not used by the window.
     BlockModel& modelForTest() { return model_; }
@@ -74,7 +75,7 @@ private:
     void chooseFault(FaultKind fault);  // selectedFault := fault
     // Evaluates circuit `id` of station `evaluated` and stores the result into its coils; the first coil
     // of evaluateInto's circuit is the one of `storedAt`.
-    void evaluate(CircuitId id, Station s);
+    void evaluate(CircuitId id, Station s) { evaluateInto(id, s, id == CircuitId::Ic ? other(s) : s); }
     void evaluateInto(CircuitId id, Station evaluated, Station storedAt);
     void setRelay(Station s, RelayField field, bool energised);
     void setKeyFlag(bool& flag, bool pressed) { flag = pressed; }
@@ -93,15 +94,51 @@ private:
     void refreshLampsThenIndicators();
     void refreshIndicatorsThenLamps();
     void record(const TraceStep& step) {
-        if (tracing_) {
-            trace_.add(step);
+        if (trace_ != nullptr) {
+            trace_->add(step);
         }
     }
 
     BlockModel model_;
     PanelState panel_;
-    ActionTrace trace_;
-    bool tracing_ = false;
+    ActionTrace* trace_ = nullptr;
 };
+
+// Inline: the handlers name the circuit, so each evaluation compiles to a direct call of its equation.
+inline void Simulator::evaluateInto(CircuitId id, Station evaluated, Station storedAt) {
+    // Each circuit's first coil, in CircuitId order (circuit_data.h says the same; a test checks it).
+    constexpr std::array<RelayField, circuitCount> coils{RelayField::Wbl, RelayField::Nc,  RelayField::Ic,
+                                                         RelayField::Poz, RelayField::Dp,  RelayField::Lzs,
+                                                         RelayField::Op,  RelayField::Zwbl, RelayField::Zp};
+    const FaultKind fault = model_.activeFault;
+    const CircuitOutcome outcome = evalCircuit(id, fault, inputsFor(model_, evaluated));
+    bool& coil = relayRef(model_.relays(storedAt), coils[static_cast<std::size_t>(id)]);
+    const bool before = coil;
+    coil = outcome.energised;
+    bool* second = nullptr;
+    bool secondBefore = false;
+    if (id == CircuitId::PwlLzs) {  // the line circuit's second coil: the far station's Pwl
+        second = &model_.relays(other(storedAt)).Pwl;
+        secondBefore = *second;
+        *second = outcome.energised;
+    }
+    if (trace_ != nullptr) {
+        TraceStep step{.kind = StepKind::Evaluation,
+                       .item = static_cast<std::uint8_t>(id),
+                       .station = evaluated,
+                       .storedAt = storedAt,
+                       .before = before,
+                       .after = outcome.energised,
+                       .path = outcome.path,
+                       .faultRow = fault == faultOf(id) ? rowOf(fault) : std::uint8_t{0}};
+        trace_->add(step);
+        if (second != nullptr) {
+            step.coil = 1;
+            step.storedAt = other(storedAt);
+            step.before = secondBefore;
+            trace_->add(step);
+        }
+    }
+}
 
 }  // namespace torvane

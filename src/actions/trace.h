@@ -41,7 +41,7 @@ static_assert(static_cast<std::size_t>(HintText::koC) + 1 == hintTextCount);
 // One step. `item` says what the step concerns, by kind: Evaluation the CircuitId; RelaySet and Guard
 // the RelayField; LampSet and GuardLamp the Lamp; ToggleSet the ToggleKey; HintSet the HintKey (and
 // `text` the HintText); Outline the Indicator.
-struct TraceStep {
+struct alignas(8) TraceStep {
     StepKind kind = StepKind::Evaluation;
     std::uint8_t item = 0;
     Station station = Station::A;  // Evaluation: the station whose circuit; RelaySet, Guard, ReturnStarted: the relay's
@@ -51,8 +51,12 @@ struct TraceStep {
     bool after = false;   // ... and after; Guard, GuardLamp: the state found (not the one needed)
     std::int8_t path = -1;  // Evaluation: the path that decided, -1 none
     HintText text = HintText::none;  // HintSet
-    FaultKind fault = FaultKind::NoFault;  // Evaluation: the fault that broke the circuit; fault steps: after
-    FaultKind faultBefore = FaultKind::NoFault;
+    // Selector rows, kept in a byte each so that a step is two machine words to record.
+    std::uint8_t faultRow = 0;  // Evaluation: the fault that broke the circuit; fault steps: the fault after
+    std::uint8_t faultBeforeRow = 0;  // fault steps: the fault before
+
+    [[nodiscard]] FaultKind fault() const { return faultAtRow(faultRow); }
+    [[nodiscard]] FaultKind faultBefore() const { return faultAtRow(faultBeforeRow); }
 
     [[nodiscard]] CircuitId circuit() const { return static_cast<CircuitId>(item); }
     [[nodiscard]] RelayField relay() const;  // Evaluation: the coil's relay; RelaySet, Guard: the relay
@@ -64,12 +68,15 @@ struct TraceStep {
 
     friend bool operator==(const TraceStep&, const TraceStep&) = default;
 };
+static_assert(sizeof(TraceStep) == 16);
+
+[[nodiscard]] constexpr std::uint8_t rowOf(FaultKind fault) { return static_cast<std::uint8_t>(faultRow(fault)); }
 
 // The steps one user action took, in order: the fault it armed, each circuit evaluation with the path
 // that conducted, each direct assignment, and a guard that ended it early. Fixed capacity: recording
 // never allocates; steps beyond it are counted, not kept.
 struct ActionTrace {
-    static constexpr std::size_t capacity = 96;
+    static constexpr std::size_t capacity = 64;  // the longest action (an oWbl key with its return) takes about 30
 
     std::uint16_t stepCount = 0;
     std::uint16_t overflow = 0;

@@ -30,7 +30,7 @@ struct StationRelays {
     friend bool operator==(const StationRelays&, const StationRelays&) = default;
 };
 
-enum class Station { A, B };
+enum class Station : std::uint8_t { A, B };
 
 [[nodiscard]] constexpr Station other(Station s) { return s == Station::A ? Station::B : Station::A; }
 

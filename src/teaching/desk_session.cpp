@@ -2,16 +2,14 @@
 
 namespace torvane {
 
-DeskSession::DeskSession() { sim_.setTracing(true); }
-
 const ActionRecord& DeskSession::perform(UserAction action) {
     ActionRecord record;
     record.action = action;
     record.before = sim_.model();
     record.panelBefore = sim_.panel();
-    sim_.clearTrace();
+    sim_.recordInto(&record.trace);
     torvane::perform(sim_, action);
-    record.trace = sim_.trace();
+    sim_.recordInto(nullptr);
     record.after = sim_.model();
     record.panelAfter = sim_.panel();
     history_.add(record);
