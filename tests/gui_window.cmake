@@ -1,5 +1,5 @@
 # Qt Test cases of the main window, and the scenarios played through replay.
-find_package(Qt6 REQUIRED COMPONENTS Test Widgets)
+find_package(Qt6 REQUIRED COMPONENTS Test Widgets Svg)
 
 function(torvane_window_test name)
   add_executable(${name} gui/${name}.cpp)
@@ -28,4 +28,17 @@ foreach(scenario IN LISTS scenario_files)
            COMMAND ${CMAKE_COMMAND} -DREPLAY=$<TARGET_FILE:replay> -DSCENARIO=${scenario} ${golden_arg}
                    -P ${CMAKE_CURRENT_SOURCE_DIR}/scenarios/check_scenario.cmake)
   set_tests_properties(scenario.${name} PROPERTIES ENVIRONMENT QT_QPA_PLATFORM=offscreen LABELS "gui;scenario")
+endforeach()
+
+# The teaching aids: "Przebieg", the relay chart and its export; the change marks at each screen density.
+torvane_window_test(teaching_windows_test)
+target_link_libraries(teaching_windows_test PRIVATE Qt6::Svg)
+add_executable(teaching_marks_test gui/teaching_marks_test.cpp)
+set_target_properties(teaching_marks_test PROPERTIES AUTOMOC ON)
+target_compile_definitions(teaching_marks_test PRIVATE QTEST_QPA_MOUSE_HANDLING)
+target_link_libraries(teaching_marks_test PRIVATE torvane_ui Qt6::Test)
+foreach(ratio 1 1.5 2)
+  add_test(NAME teaching_marks_test.${ratio} COMMAND teaching_marks_test)
+  set_tests_properties(teaching_marks_test.${ratio} PROPERTIES
+    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_SCALE_FACTOR=${ratio}" LABELS "gui;scaling")
 endforeach()

@@ -32,6 +32,13 @@ if(STRACE)
   add_test(NAME no_files.program COMMAND ${no_files_check} 3 $<TARGET_FILE:torvane>)
   set_tests_properties(no_files.session no_files.program PROPERTIES
     ENVIRONMENT "${no_files_env}" LABELS "gui;robust" TIMEOUT 120)
+  # A session that saves the relay chart: the chosen file is written, and nothing else.
+  foreach(format png svg)
+    add_test(NAME no_files.session_export_${format}
+             COMMAND ${no_files_check} 0 $<TARGET_FILE:robust_session> @CHOSEN@)
+    set_tests_properties(no_files.session_export_${format} PROPERTIES
+      ENVIRONMENT "${no_files_env};NO_FILES_CHOSEN=wykres.${format}" LABELS "gui;robust" TIMEOUT 120)
+  endforeach()
 
   # The check itself: a file written and an internet socket opened are caught.
   add_test(NAME no_files.catches_a_file

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <memory>
 
 #include <QMainWindow>
 
@@ -18,6 +19,9 @@ class IndicatorBox;
 class TAboutBox;
 class TALed;
 class TForm2;
+class ActionLogWindow;
+class ChangeMarks;
+class RelayChartWindow;
 class CircuitDiagramWindow;
 
 // The main window: the track diagram, both desks, the relay indicator panels, "Kasuj usterki" and the
@@ -47,6 +51,14 @@ public:
     // Brings every widget in line with the panel data.
     void draw();
 
+    // Teaching aids (menu "NAUKA"), each window created the first time it is opened.
+    void showActionLog();
+    void showRelayChart();
+    void setChangeMarks(bool on);
+    [[nodiscard]] bool changeMarksOn() const { return changeMarksOn_; }
+    // The windows once opened, else null.
+    [[nodiscard]] ActionLogWindow* actionLogWindow() const { return actionLog_.get(); }
+    [[nodiscard]] RelayChartWindow* relayChartWindow() const { return relayChart_.get(); }
     // "Obwody przekaźników" (tform1_diagrams.cpp): the window, created when first asked for, and the
     // circuit of one relay opened in it (nothing happens for a relay no circuit drives).
     CircuitDiagramWindow& circuitDiagrams();
@@ -70,6 +82,8 @@ private:
     // The menu "NAUKA" and its items (tform1_teaching.cpp).
     void buildTeachingMenu();
     void wireHandlers();
+    // Marks the indicators the last action changed, or none with the marks off.
+    void drawChangeMarks();
     // Its item in "NAUKA" and the double click on the relay indicators (tform1_diagrams.cpp).
     void addCircuitDiagrams();
 
@@ -89,4 +103,9 @@ private:
     TForm2* helpWindow_ = nullptr;
     TAboutBox* aboutBox_ = nullptr;
     bool centred_ = false;
+
+    std::unique_ptr<ActionLogWindow> actionLog_;
+    std::unique_ptr<RelayChartWindow> relayChart_;
+    std::array<ChangeMarks*, 2> changeMarks_{};  // over station A's and B's indicator panels
+    bool changeMarksOn_ = false;
 };

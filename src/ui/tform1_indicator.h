@@ -18,6 +18,15 @@ public:
     void setTicked(bool ticked);
     bool ticked() const { return checkState() == Qt::Checked; }
 
+    // What the last action did to the relay, for the change marks ("wzbudził się", "odpadł"; empty for
+    // neither or with the marks off). Told to assistive tools after the broken circuit.
+    void setChange(const QString& change);
+
 protected:
     void paintEvent(QPaintEvent* event) override;
+
+private:
+    void describe();
+
+    QString change_;
 };

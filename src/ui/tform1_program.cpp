@@ -1,6 +1,7 @@
 #include "ui/tform1_program.h"
 
 #include <QApplication>
+#include <QSettings>
 #include <QStyleFactory>
 #include <QToolTip>
 
@@ -24,6 +25,12 @@ void prepareLook(QApplication& app) {
     QToolTip::setFont(windowFont);
     app.setWindowIcon(torvaneIcon());
     installDeskAccessibility();
+    // The program keeps no settings. Qt's file dialog ("Zapisz jako…") would store its last folder and
+    // view in the user's QtProject.conf when it closes; with the user's settings pointed where nothing
+    // can be created, saving the chart writes the chosen file and nothing else.
+    const QString nowhere = QStringLiteral("/dev/null/torvane-keeps-no-settings");
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, nowhere);
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, nowhere);
 }
 
 }  // namespace

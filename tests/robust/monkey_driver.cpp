@@ -3,6 +3,11 @@
 #include <array>
 
 #include <QAbstractButton>
+#include <QFileDialog>
+#include <QHelpEvent>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTreeView>
 #include <QAction>
 #include <QApplication>
 #include <QMenu>
@@ -14,6 +19,8 @@
 #include <QTimer>
 
 #include "ui/about/taboutbox.h"
+#include "ui/teaching/action_log_window.h"
+#include "ui/teaching/relay_chart_window.h"
 #include "ui/tform1.h"
 #include "ui/tform1_program.h"
 #include "ui/upom/tform2.h"
@@ -25,7 +32,8 @@ constexpr std::array<const char*, 13> workingKeys{
     "Button6", "Button7", "sema", "semc", "eonc", "SpeedButton2",
 };
 constexpr std::array<const char*, 5> disabledKeys{"Button1", "Button3", "Button8", "SpeedButton3", "SpeedButton4"};
-constexpr std::array<const char*, 4> menuActions{"Stneutralny1", "Stneutralny2", "Pulpity1", "Oprogramie1"};
+constexpr std::array<const char*, 7> menuActions{"Stneutralny1", "Stneutralny2", "Pulpity1", "Oprogramie1",
+                                                "Przebieg1", "Znacznikizmian1", "Wykresprzekaznikow1"};
 
 struct NamedKey {
     Qt::Key key;
@@ -123,6 +131,8 @@ QString MonkeyDriver::step() {
         done = aboutBox();
     } else if (roll < 94) {
         done = activate();
+    } else if (roll < 97) {
+        done = teaching();
     } else {
         done = mainWindow();
     }
@@ -376,6 +386,83 @@ QString MonkeyDriver::activate() {
     return QStringLiteral("activate %1").arg(nameOf(chosen));
 }
 
+QString MonkeyDriver::teaching() {
+    TForm1& window = program_.form1();
+    switch (below(8)) {
+    case 0:
+        window.showActionLog();
+        return QStringLiteral("\"Przebieg\"");
+    case 1:
+        window.showRelayChart();
+        return QStringLiteral("\"Wykres przekaźników\"");
+    case 2: {
+        const bool on = !window.changeMarksOn();
+        window.findChild<QAction*>(QStringLiteral("Znacznikizmian1"))->trigger();
+        if (window.changeMarksOn() != on) {
+            eventBroke_ = QStringLiteral("\"Znaczniki zmian\" did not switch the marks");
+        }
+        return QStringLiteral("\"Znaczniki zmian\"");
+    }
+    case 3: {
+        ActionLogWindow* log = window.actionLogWindow();
+        if (log == nullptr || !log->isVisible()) {
+            return QStringLiteral("\"Przebieg\" is not open: nothing");
+        }
+        auto* list = log->findChild<QTreeView*>(QStringLiteral("PrzebiegLista"));
+        const QPoint at = pointIn(list->viewport());
+        QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
+        return QStringLiteral("double click into \"Przebieg\" at %1").arg(where(at));
+    }
+    case 4: {
+        ActionLogWindow* log = window.actionLogWindow();
+        if (log == nullptr || !log->isVisible()) {
+            return QStringLiteral("\"Przebieg\" is not open: nothing");
+        }
+        QTest::mouseClick(log->findChild<QPushButton*>(QStringLiteral("PrzebiegKopiuj")), Qt::LeftButton);
+        return QStringLiteral("\"Kopiuj do schowka\"");
+    }
+    case 5: {
+        RelayChartWindow* chart = window.relayChartWindow();
+        if (chart == nullptr || !chart->isVisible()) {
+            return QStringLiteral("the relay chart is not open: nothing");
+        }
+        RelayChartCanvas& canvas = chart->canvas();
+        auto* scroller = chart->findChild<QScrollArea*>();
+        scroller->horizontalScrollBar()->setValue(below(scroller->horizontalScrollBar()->maximum() + 1));
+        const QPoint at = pointIn(&canvas);
+        QTest::mouseMove(&canvas, at);
+        QHelpEvent hover(QEvent::ToolTip, at, canvas.mapToGlobal(at));
+        QApplication::sendEvent(&canvas, &hover);
+        return QStringLiteral("scroll the relay chart and hover it at %1").arg(where(at));
+    }
+    case 6: {
+        // The user opens "Zapisz jako…" and thinks better of it: nothing is written.
+        RelayChartWindow* chart = window.relayChartWindow();
+        if (chart == nullptr || !chart->isVisible()) {
+            return QStringLiteral("the relay chart is not open: nothing");
+        }
+        // With a pop-up menu open, the click only closes the menu, as it would for any user.
+        const bool menuOpen = QApplication::activePopupWidget() != nullptr;
+        QTest::mouseClick(chart->findChild<QPushButton*>(QStringLiteral("WykresZapisz")), Qt::LeftButton);
+        if (auto* dialog = chart->findChild<QFileDialog*>()) {
+            dialog->reject();
+        } else if (!menuOpen) {
+            eventBroke_ = QStringLiteral("\"Zapisz jako…\" opened no file dialog");
+        }
+        return QStringLiteral("\"Zapisz jako…\", cancelled");
+    }
+    default: {
+        std::array<QWidget*, 2> windows{window.actionLogWindow(), window.relayChartWindow()};
+        QWidget* chosen = windows[static_cast<std::size_t>(below(2))];
+        if (chosen == nullptr) {
+            return QStringLiteral("close a teaching window never opened: nothing");
+        }
+        chosen->close();
+        return QStringLiteral("close %1").arg(nameOf(chosen));
+    }
+    }
+}
+
 QString MonkeyDriver::mainWindow() {
     TForm1& window = program_.form1();
     switch (below(4)) {
@@ -423,6 +510,14 @@ QString MonkeyDriver::popup(QWidget* open) {
 void MonkeyDriver::settle() {
     // What the message loop does between two user events, objects deleted later included (a closed
     // pop-up menu of the help text deletes itself that way).
+    QCoreApplication::processEvents();
+    // A file dialog that a key or click on "Zapisz jako…" opened is cancelled at once: the monkey
+    // never saves a file.
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+        if (auto* dialog = qobject_cast<QFileDialog*>(top); dialog != nullptr && dialog->isVisible()) {
+            dialog->reject();
+        }
+    }
     QCoreApplication::processEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }

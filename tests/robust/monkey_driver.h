@@ -11,9 +11,9 @@ class QTimer;
 class QWidget;
 class Program;
 
-// Plays random user events against the program's three windows: clicks anywhere (left, right and
+// Plays random user events against the program's windows: clicks anywhere (left, right and
 // double), hovering, the desk keys, the rows of "rg", the menus and the pop-up menu, the help window
-// and the About box, the keyboard, and resizing, minimising and restoring. The same seed plays the
+// and the About box, the teaching aids of "NAUKA", the keyboard, and resizing, minimising and restoring. The same seed plays the
 // same events.
 class MonkeyDriver : public QObject {
     Q_OBJECT
@@ -41,6 +41,8 @@ private:
     QString helpWindow();
     QString aboutBox();
     QString activate();
+    // "NAUKA": the log, the change marks and the relay chart, opened, used, saved-as and cancelled, closed.
+    QString teaching();
     QString mainWindow();
     // Handles the pop-up menu an event left open: chooses an item, closes it or leaves it open.
     QString popup(QWidget* open);

@@ -9,6 +9,12 @@
 #include <QLabel>
 
 #include "panel/panel_operations.h"
+#include "teaching/change_marks.h"
+#include "teaching/relay_chart.h"
+#include "ui/teaching/action_log_model.h"
+#include "ui/teaching/action_log_window.h"
+#include "ui/teaching/change_marks.h"
+#include "ui/teaching/relay_chart_window.h"
 #include "ui/taled.h"
 #include "ui/tform1.h"
 
@@ -208,13 +214,56 @@ QString keyInvariant(const TForm1& window, const BlockModel& model, const PanelS
     return {};
 }
 
+// The teaching aids follow the desk: the log has every kept action, the shown chart every action since
+// the last "St. neutralny", and the change marks are shown only when switched on, beside exactly the
+// indicators the last action changed.
+QString teachingInvariant(const TForm1& window) {
+    const History& history = window.session().history();
+    if (ActionLogWindow* log = window.actionLogWindow()) {
+        if (log->model().rowCount() != static_cast<int>(history.size())) {
+            return QStringLiteral("\"Przebieg\" shows %1 entries for %2 actions")
+                .arg(log->model().rowCount())
+                .arg(history.size());
+        }
+    }
+    if (RelayChartWindow* chart = window.relayChartWindow(); chart != nullptr && chart->isVisible()) {
+        if (chart->chart().columnCount != history.size() - history.chartStart()) {
+            return QStringLiteral("the relay chart shows %1 columns for %2 actions")
+                .arg(chart->chart().columnCount)
+                .arg(history.size() - history.chartStart());
+        }
+    }
+    std::size_t expected = 0;
+    if (window.changeMarksOn() && !history.empty()) {
+        for (const RelayChange change : relayChanges(history.back())) {
+            expected += change != RelayChange::Unchanged ? 1 : 0;
+        }
+    }
+    std::size_t shown = 0;
+    for (const ChangeMarks* overlay : window.findChildren<ChangeMarks*>()) {
+        if (overlay->isVisibleTo(const_cast<TForm1*>(&window))) {
+            for (const ChangeMarks::Mark& mark : overlay->marks()) {
+                shown += mark.change != RelayChange::Unchanged ? 1 : 0;
+            }
+        }
+    }
+    if (shown != expected) {
+        return QStringLiteral("%1 change marks shown for %2 changed indicators (marks %3)")
+            .arg(shown)
+            .arg(expected)
+            .arg(window.changeMarksOn() ? QStringLiteral("on") : QStringLiteral("off"));
+    }
+    return {};
+}
+
 }  // namespace
 
 QString brokenInvariant(const TForm1& window) {
     const BlockModel& model = window.simulator().model();
     const PanelState& panel = window.simulator().panel();
     for (const QString& broken : {modelInvariant(model), indicatorInvariant(window, model, panel),
-                                  lampInvariant(window, model, panel), keyInvariant(window, model, panel)}) {
+                                  lampInvariant(window, model, panel), keyInvariant(window, model, panel),
+                                  teachingInvariant(window)}) {
         if (!broken.isEmpty()) {
             return broken;
         }

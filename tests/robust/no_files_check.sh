@@ -6,6 +6,10 @@
 # program is ended with SIGTERM after that long (the program itself runs until its window is closed);
 # with 0, it must end by itself, with status 0. NO_FILES_KEEP=DIR keeps the traces in DIR.
 #
+# NO_FILES_CHOSEN=NAME: the session saves one file the user chose. An argument @CHOSEN@ is replaced by
+# NAME in a fresh empty folder; that file (and the temporary file it is written through before being
+# renamed into place) is the one write allowed, and after the run it must be the only thing in the folder.
+#
 # The only exceptions are what the platform does on the program's behalf, each named below:
 #   - /dev/null and the terminal: writing there stores nothing;
 #   - Qt's runtime directory: while choosing the platform plugin, Qt creates $XDG_RUNTIME_DIR, or
@@ -20,12 +24,23 @@ set -uo pipefail
 seconds="$1"
 shift
 program="$1"
+
+chosen=""
+if [ -n "${NO_FILES_CHOSEN:-}" ]; then
+  chosen_dir="$(mktemp -d)"
+  chosen="$chosen_dir/$NO_FILES_CHOSEN"
+  args=()
+  for a in "$@"; do
+    if [ "$a" = "@CHOSEN@" ]; then args+=("$chosen"); else args+=("$a"); fi
+  done
+  set -- "${args[@]}"
+fi
 if [ -n "${NO_FILES_KEEP:-}" ]; then
   logs="$NO_FILES_KEEP"
   mkdir -p "$logs"
 else
   logs="$(mktemp -d)"
-  trap 'rm -rf "$logs"' EXIT
+  trap 'rm -rf "$logs" ${chosen:+"$chosen_dir"}' EXIT
 fi
 
 user="$(id -un)"
@@ -59,11 +74,22 @@ traces=("$logs"/trace.*)
 [ ${#traces[@]} -gt 0 ] || { echo "no_files_check: strace recorded nothing" >&2; exit 1; }
 
 # One line per offending call; the exceptions above are matched by the path a call names.
-awk -v runtime="$runtime" -v cache="$cache" '
+awk -v runtime="$runtime" -v cache="$cache" -v chosen="$chosen" '
   function quoted(line,   m) { return match(line, /"[^"]*"/) ? substr(line, RSTART + 1, RLENGTH - 2) : "" }
+  function lastQuoted(line,   rest, found) {
+    rest = line; found = ""
+    while (match(rest, /"[^"]*"/)) { found = substr(rest, RSTART + 1, RLENGTH - 2); rest = substr(rest, RSTART + RLENGTH) }
+    return found
+  }
   function succeeded(line) { return line !~ /= -1 [A-Z]+/ }
+  # The chosen file, the temporary file beside it that is renamed into place, or an unnamed file made
+  # in its folder (O_TMPFILE) and linked in under the chosen name.
+  function chosenFile(path) {
+    if (chosen == "") return 0
+    return index(path, chosen) == 1 || (path "/" == substr(chosen, 1, length(path) + 1) && $0 ~ /O_TMPFILE/)
+  }
   function allowedFile(path) {
-    return path == "/dev/null" || path ~ /^\/dev\/(tty|pts\/)/ ||
+    return chosenFile(path) || path == "/dev/null" || path ~ /^\/dev\/(tty|pts\/)/ ||
            index(path, cache "/fontconfig") == 1 || path == cache ||
            index(path, "/var/cache/fontconfig") == 1
   }
@@ -86,7 +112,8 @@ awk -v runtime="$runtime" -v cache="$cache" '
     next
   }
   call ~ /^(rename|renameat|renameat2|link|linkat|symlink|symlinkat|unlink|unlinkat|rmdir|truncate|mknod|mknodat|chmod|fchmodat|chown|lchown|fchownat|utime|utimes|utimensat|futimesat|setxattr|lsetxattr|removexattr|lremovexattr)$/ {
-    if (succeeded($0) && !allowedFile(quoted($0))) report("changes the file system")
+    # A rename or link is judged by where it puts the file.
+    if (succeeded($0) && !allowedFile(quoted($0)) && !chosenFile(lastQuoted($0))) report("changes the file system")
     next
   }
   call == "socket" && $0 ~ /AF_INET6?[,)]/ { report("opens an internet socket"); next }
@@ -102,5 +129,14 @@ verdict=$?
 if [ "$verdict" -ne 0 ]; then
   echo "no_files_check: $program wrote to the file system or the network" >&2
   exit 1
+fi
+if [ -n "$chosen" ]; then
+  found="$(cd "$chosen_dir" && ls -A)"
+  if [ "$found" != "$NO_FILES_CHOSEN" ] || [ ! -s "$chosen" ]; then
+    echo "no_files_check: expected exactly the chosen file $NO_FILES_CHOSEN in its folder, found: ${found:-nothing}" >&2
+    exit 1
+  fi
+  echo "no_files_check: $program: only the chosen file written, no network opened (${#traces[@]} threads traced)"
+  exit 0
 fi
 echo "no_files_check: $program: no files written, no network opened (${#traces[@]} threads traced)"

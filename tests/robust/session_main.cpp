@@ -1,9 +1,14 @@
 // A whole session of the program, for the no-files test: the program starts as it always does, then
 // a trainee plays a normal run from A to B, a run with a fault, the pop-up menu, the help window and
-// the About box, resizes and minimises the window, and closes it, which ends the program. Nothing
-// but the clicks is added to the program's own start-up and message loop.
+// the About box, the teaching aids of "NAUKA", resizes and minimises the window, and closes it, which
+// ends the program. Nothing but the clicks is added to the program's own start-up and message loop.
+//
+// robust_session [PATH]: with a PATH, the trainee also saves the relay chart there through
+// "Zapisz jako…", typing the name into the file dialog; without, opens the dialog and cancels it.
 
 #include <QAbstractButton>
+#include <QFileDialog>
+#include <QLineEdit>
 #include <QAction>
 #include <QApplication>
 #include <QMenu>
@@ -13,6 +18,8 @@
 #include <QTimer>
 
 #include "ui/about/taboutbox.h"
+#include "ui/teaching/action_log_window.h"
+#include "ui/teaching/relay_chart_window.h"
 #include "ui/tform1.h"
 #include "ui/tform1_program.h"
 #include "ui/upom/tform2.h"
@@ -29,7 +36,34 @@ void clickAll(TForm1& window, std::initializer_list<const char*> names) {
     }
 }
 
-void play(Program& program) {
+// The teaching aids: the log, the marks on and off, the chart and its "Zapisz jako…".
+void teach(TForm1& window, const QString& chartPath) {
+    window.findChild<QAction*>(QStringLiteral("Przebieg1"))->trigger();
+    window.findChild<QAction*>(QStringLiteral("Znacznikizmian1"))->trigger();
+    clickAll(window, {"bwbl1", "bpoz2"});
+    window.findChild<QAction*>(QStringLiteral("Znacznikizmian1"))->trigger();
+    window.findChild<QAction*>(QStringLiteral("Wykresprzekaznikow1"))->trigger();
+    RelayChartWindow* chart = window.relayChartWindow();
+    QTest::mouseClick(chart->findChild<QWidget*>(QStringLiteral("WykresZapisz")), Qt::LeftButton);
+    auto* dialog = chart->findChild<QFileDialog*>();
+    if (dialog == nullptr) {
+        QCoreApplication::exit(1);
+        return;
+    }
+    if (chartPath.isEmpty()) {
+        dialog->reject();
+    } else {
+        auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        name->clear();
+        QTest::keyClicks(name, chartPath);
+        QTest::keyClick(name, Qt::Key_Return);
+    }
+    QTest::qWait(50);
+    chart->close();
+    window.actionLogWindow()->close();
+}
+
+void play(Program& program, const QString& chartPath) {
     TForm1& window = program.form1();
     if (!QTest::qWaitForWindowExposed(&window)) {
         QCoreApplication::exit(1);
@@ -57,6 +91,7 @@ void play(Program& program) {
     QTest::mouseClick(static_cast<QWidget*>(program.aboutBox().okButton()), Qt::LeftButton);
     window.findChild<QAction*>(QStringLiteral("Oprogramie1"))->trigger();
     program.aboutBox().close();
+    teach(window, chartPath);
     // Lamps blink for a while; the window is resized, minimised and restored.
     clickAll(window, {"bwbl1", "rg0"});
     QTest::mouseMove(window.findChild<QWidget*>(QStringLiteral("SpotLabel1")));
@@ -77,6 +112,7 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     Program program(app);
     program.show();
-    QTimer::singleShot(0, &app, [&program] { play(program); });
+    const QString chartPath = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
+    QTimer::singleShot(0, &app, [&program, chartPath] { play(program, chartPath); });
     return QApplication::exec();
 }

@@ -1,0 +1,329 @@
+// "Przebieg" and "Wykres przekaźników" opened from "NAUKA" by clicks, followed through a run, and the
+// chart exported through its file dialog; a place that cannot be written gives a message and no file.
+
+#include <QClipboard>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QHelpEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSvgRenderer>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolTip>
+#include <QTreeView>
+#include <QXmlStreamReader>
+
+#include "shown_program.h"
+#include "teaching/narration.h"
+#include "ui/teaching/action_log_model.h"
+#include "ui/teaching/action_log_window.h"
+#include "ui/teaching/relay_chart_painter.h"
+#include "ui/teaching/relay_chart_window.h"
+#include "ui/tform1.h"
+
+using namespace torvane;
+namespace g = chart_geometry;
+
+namespace {
+
+// A run from A to B with fault 5 armed on the way, a reset and a new start.
+constexpr const char* runWithFault[] = {"bwbl1", "bpoz2", "rg5",  "sema", "sema",         "semc",
+                                        "eonc",  "eonc",  "Button7", "Button6", "SpeedButton2", "rg0"};
+
+QString entryOf(const ActionRecord& record) { return QString::fromStdString(entryText(record)); }
+
+}  // namespace
+
+class TeachingWindowsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() { QVERIFY(shown_.start()); }
+    void cleanup() {
+        for (QWidget* top : QApplication::topLevelWidgets()) {
+            if (qobject_cast<QDialog*>(top) != nullptr && top->isVisible()) {
+                top->close();
+            }
+        }
+        shown_.stop();
+    }
+
+    void windowsAreCreatedWhenFirstOpened();
+    void logHasAnEntryPerActionAndFollows();
+    void logCopiesToTheClipboard();
+    void logSaysWhenOldActionsWereDropped();
+    void chartBarsReadBackFromTheScreen();
+    void chartHoverShowsTheEntryAndRestartsAfterNeutral();
+    void exportsThroughTheDialog_data();
+    void exportsThroughTheDialog();
+    void exportThatCannotBeWrittenLeavesNoFile_data();
+    void exportThatCannotBeWrittenLeavesNoFile();
+
+private:
+    void chooseFromNauka(const char* item) {
+        QMenuBar* bar = shown_.window().menuBar();
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(shown_.element<QAction>("Nauka1Action")).center());
+        auto* menu = shown_.element<QMenu>("Nauka1");
+        QVERIFY(QTest::qWaitFor([menu] { return menu->isVisible(); }, 2000));
+        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(shown_.element<QAction>(item)).center());
+        QVERIFY(QTest::qWaitFor([menu] { return !menu->isVisible(); }, 2000));
+    }
+    void play(std::initializer_list<const char*> keys) {
+        for (const char* key : keys) {
+            shown_.click(key);
+        }
+    }
+    void playRunWithFault() {
+        for (const char* key : runWithFault) {
+            shown_.click(key);
+        }
+    }
+    ActionLogWindow& openLog() {
+        chooseFromNauka("Przebieg1");
+        return *shown_.window().actionLogWindow();
+    }
+    RelayChartWindow& openChart() {
+        chooseFromNauka("Wykresprzekaznikow1");
+        return *shown_.window().relayChartWindow();
+    }
+    const History& history() { return shown_.window().session().history(); }
+
+    ShownProgram shown_;
+};
+
+void TeachingWindowsTest::windowsAreCreatedWhenFirstOpened() {
+    QVERIFY(shown_.window().actionLogWindow() == nullptr);
+    QVERIFY(shown_.window().relayChartWindow() == nullptr);
+    const QList<QAction*> items = shown_.element<QMenu>("Nauka1")->actions();
+    QCOMPARE(items.size(), 3);
+    QCOMPARE(items[0]->text(), QStringLiteral("Przebieg"));
+    QCOMPARE(items[1]->text(), QStringLiteral("Znaczniki zmian"));
+    QVERIFY(items[1]->isCheckable());
+    QCOMPARE(items[2]->text(), QStringLiteral("Wykres przekaźników"));
+    ActionLogWindow& log = openLog();
+    QVERIFY(QTest::qWaitForWindowExposed(&log));
+    QVERIFY(!log.isModal());
+    RelayChartWindow& chart = openChart();
+    QVERIFY(QTest::qWaitForWindowExposed(&chart));
+    // Both stay open beside the desk, which still takes clicks.
+    shown_.click("bwbl1");
+    QVERIFY(shown_.window().simulator().model().stationA.Wbl);
+    QVERIFY(log.isVisible() && chart.isVisible());
+}
+
+void TeachingWindowsTest::logHasAnEntryPerActionAndFollows() {
+    playRunWithFault();
+    ActionLogWindow& log = openLog();
+    auto* list = log.findChild<QTreeView*>(QStringLiteral("PrzebiegLista"));
+    QAbstractItemModel* model = list->model();
+    const int count = static_cast<int>(std::size(runWithFault));
+    QCOMPARE(model->rowCount(), count);
+    for (int row = 0; row < count; ++row) {
+        const QModelIndex entry = model->index(row, 0);
+        const ActionRecord& record = history()[static_cast<std::size_t>(row)];
+        QCOMPARE(entry.data().toString(), QStringLiteral("%1. %2").arg(row + 1).arg(entryOf(record)));
+        // An entry opens to every step of its action.
+        const std::vector<std::string> steps = stepTexts(record);
+        QCOMPARE(model->rowCount(entry), static_cast<int>(steps.size()));
+        for (std::size_t step = 0; step < steps.size(); ++step) {
+            QCOMPARE(model->index(static_cast<int>(step), 0, entry).data().toString(), QString::fromStdString(steps[step]));
+        }
+    }
+    // The fault row changes and the reset are entries of their own.
+    QCOMPARE(history()[2].action, UserAction::rg5);
+    QCOMPARE(history()[10].action, UserAction::SpeedButton2);
+
+    // Open, it follows the desk and keeps the newest entry in view.
+    play({"bwbl2", "Button5"});
+    QCOMPARE(model->rowCount(), count + 2);
+    QCOMPARE(model->index(count + 1, 0).data().toString(),
+             QStringLiteral("%1. %2").arg(count + 2).arg(entryOf(history().back())));
+    QCOMPARE(list->verticalScrollBar()->value(), list->verticalScrollBar()->maximum());
+    // Closed and opened again, it has kept following.
+    log.close();
+    shown_.click("Button2");
+    openLog();
+    QCOMPARE(model->rowCount(), count + 3);
+}
+
+void TeachingWindowsTest::logCopiesToTheClipboard() {
+    play({"bwbl1", "bpoz2", "rg5"});
+    ActionLogWindow& log = openLog();
+    QGuiApplication::clipboard()->clear();
+    QTest::mouseClick(log.findChild<QPushButton*>(QStringLiteral("PrzebiegKopiuj")), Qt::LeftButton);
+    const QStringList lines = QGuiApplication::clipboard()->text().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    QStringList expected;
+    for (std::size_t i = 0; i < history().size(); ++i) {
+        expected << QStringLiteral("%1. %2").arg(i + 1).arg(entryOf(history()[i]));
+        for (const std::string& step : stepTexts(history()[i])) {
+            expected << QStringLiteral("    ") + QString::fromStdString(step);
+        }
+    }
+    QCOMPARE(lines, expected);
+}
+
+void TeachingWindowsTest::logSaysWhenOldActionsWereDropped() {
+    ActionLogWindow& log = openLog();
+    auto* note = log.findChild<QLabel*>(QStringLiteral("PrzebiegUsuniete"));
+    QVERIFY(note->isHidden());
+    const std::size_t beyond = 3;
+    for (std::size_t i = 0; i < History::capacity + beyond; ++i) {
+        shown_.window().perform(i % 2 == 0 ? UserAction::bwbl1 : UserAction::bwbl2);
+    }
+    QCOMPARE(log.model().rowCount(), static_cast<int>(History::capacity));
+    QVERIFY(log.model().index(0, 0).data().toString().startsWith(QStringLiteral("%1. ").arg(beyond + 1)));
+    QVERIFY(note->isVisible());
+    QVERIFY2(note->text().contains(QStringLiteral("usunięto: %1").arg(beyond)), qPrintable(note->text()));
+}
+
+void TeachingWindowsTest::chartBarsReadBackFromTheScreen() {
+    playRunWithFault();
+    RelayChartWindow& chart = openChart();
+    QVERIFY(QTest::qWaitForWindowExposed(&chart));
+    RelayChartCanvas& canvas = chart.canvas();
+    QCOMPARE(chart.chart().columnCount, std::size(runWithFault));
+    const QImage picture = canvas.grab().toImage();
+    const QColor bar = picture.pixelColor(0, 0) == Qt::white ? QColor(20, 80, 160) : QColor();
+    bool sawBar = false;
+    bool sawFault = false;
+    for (std::size_t column = 0; column < chart.chart().columnCount; ++column) {
+        const ActionRecord& record = history()[column];
+        for (std::size_t row = 0; row < chartRowCount; ++row) {
+            const QPoint middle = g::barRect(0, row, column, column).center();
+            const bool drawn = picture.pixelColor(middle) == bar;
+            QVERIFY2(drawn == energised(record.after, row),
+                     qPrintable(QStringLiteral("row %1, column %2").arg(row).arg(column)));
+            sawBar = sawBar || drawn;
+        }
+        // Between the bars, a column with a fault in force is shaded, any other is white.
+        const QColor between = picture.pixelColor(g::barRect(0, 0, column, column).center().x(), g::rowTop(0) + 1);
+        const bool fault = record.after.activeFault != FaultKind::NoFault;
+        QCOMPARE(between == Qt::white, !fault);
+        sawFault = sawFault || fault;
+    }
+    QVERIFY(sawBar && sawFault);
+}
+
+void TeachingWindowsTest::chartHoverShowsTheEntryAndRestartsAfterNeutral() {
+    play({"bwbl1", "bpoz2", "sema"});
+    RelayChartWindow& chart = openChart();
+    QVERIFY(QTest::qWaitForWindowExposed(&chart));
+    RelayChartCanvas& canvas = chart.canvas();
+    const QPoint overSecond(g::columnWidth + g::columnWidth / 2, g::rowTop(3));
+    QHelpEvent hover(QEvent::ToolTip, overSecond, canvas.mapToGlobal(overSecond));
+    QApplication::sendEvent(&canvas, &hover);
+    QVERIFY(QToolTip::isVisible());
+    QCOMPARE(QToolTip::text(), QStringLiteral("2. %1").arg(entryOf(history()[1])));
+    QToolTip::hideText();
+
+    // It follows the desk, and starts again after "St. neutralny".
+    shown_.click("semc");
+    QCOMPARE(chart.chart().columnCount, 4U);
+    auto* scroller = chart.findChild<QScrollArea*>(QStringLiteral("WykresPrzewijanie"));
+    QCOMPARE(scroller->horizontalScrollBar()->value(), scroller->horizontalScrollBar()->maximum());
+    shown_.window().findChild<QAction*>(QStringLiteral("Stneutralny1"))->trigger();
+    QCOMPARE(chart.chart().columnCount, 0U);
+    shown_.click("bwbl2");
+    QCOMPARE(chart.chart().columnCount, 1U);
+    QCOMPARE(chart.chart().actions.front(), UserAction::bwbl2);
+}
+
+void TeachingWindowsTest::exportsThroughTheDialog_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("written");
+    QTest::newRow("PNG") << "wykres.png" << "wykres.png";
+    QTest::newRow("PNG by default") << "wykres" << "wykres.png";
+    QTest::newRow("SVG") << "wykres.svg" << "wykres.svg";
+}
+
+void TeachingWindowsTest::exportsThroughTheDialog() {
+    QFETCH(QString, typed);
+    QFETCH(QString, written);
+    playRunWithFault();
+    RelayChartWindow& chart = openChart();
+    QVERIFY(QTest::qWaitForWindowExposed(&chart));
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+
+    QTest::mouseClick(chart.findChild<QPushButton*>(QStringLiteral("WykresZapisz")), Qt::LeftButton);
+    auto* dialog = chart.findChild<QFileDialog*>(QStringLiteral("WykresZapiszDialog"));
+    QVERIFY(dialog != nullptr);
+    QVERIFY(QTest::qWaitFor([dialog] { return dialog->isVisible(); }, 2000));
+    dialog->setDirectory(folder.path());
+    auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    QVERIFY(name != nullptr);
+    name->clear();
+    QTest::keyClicks(name, typed);
+    QTest::keyClick(name, Qt::Key_Return);
+    QVERIFY(QTest::qWaitFor([&chart] { return chart.findChild<QFileDialog*>() == nullptr; }, 2000));
+
+    // Exactly the chosen file, and nothing left beside it.
+    QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden | QDir::System), QStringList{written});
+    const QString path = QDir(folder.path()).filePath(written);
+    const QSize size = relayChartSize(chart.chart());
+    if (written.endsWith(QStringLiteral(".png"))) {
+        const QImage image(path, "PNG");
+        QCOMPARE(image.size(), size);
+        // The same bars as on the screen, right of the row names.
+        const QPoint dpA = g::barRect(g::labelWidth, 2, 0, 0).center();
+        QCOMPARE(image.pixelColor(dpA), QColor(20, 80, 160));
+    } else {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QXmlStreamReader xml(&file);
+        while (!xml.atEnd()) {
+            xml.readNext();
+        }
+        QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
+        QSvgRenderer svg(path);
+        QVERIFY(svg.isValid());
+        QCOMPARE(svg.viewBox().size(), size);
+    }
+    QVERIFY(chart.findChild<QMessageBox*>() == nullptr);
+}
+
+void TeachingWindowsTest::exportThatCannotBeWrittenLeavesNoFile_data() {
+    // Places that fail for every user, root included, which the tests may run as.
+    QTest::addColumn<QString>("where");  // relative to a fresh temporary folder unless absolute
+    QTest::addColumn<QString>("said");
+    QTest::newRow("folder that does not exist") << "brak/wykres.png" << "nie istnieje";
+    QTest::newRow("file in place of the folder") << "plik/wykres.svg" << "nie istnieje";
+    QTest::newRow("read-only file system") << "/proc/wykres-torvane.png" << "brak uprawnień";
+}
+
+void TeachingWindowsTest::exportThatCannotBeWrittenLeavesNoFile() {
+    QFETCH(QString, where);
+    QFETCH(QString, said);
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    QFile blocker(QDir(folder.path()).filePath(QStringLiteral("plik")));
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    const QString path = QDir::isAbsolutePath(where) ? where : QDir(folder.path()).filePath(where);
+
+    play({"bwbl1", "bpoz2"});
+    RelayChartWindow& chart = openChart();
+    QVERIFY(!chart.saveTo(path));
+    auto* message = chart.findChild<QMessageBox*>(QStringLiteral("WykresBladZapisu"));
+    QVERIFY(message != nullptr);
+    QVERIFY(QTest::qWaitFor([message] { return message->isVisible(); }, 2000));
+    QVERIFY2(message->text().contains(said), qPrintable(message->text()));
+    QVERIFY2(message->text().contains(QStringLiteral("Nie można zapisać wykresu")), qPrintable(message->text()));
+    QTest::mouseClick(message->button(QMessageBox::Ok), Qt::LeftButton);
+
+    QVERIFY(!QFile::exists(path));
+    QCOMPARE(QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+             QStringList{QStringLiteral("plik")});
+    QCOMPARE(blocker.size(), 0);
+}
+
+QTEST_MAIN(TeachingWindowsTest)
+#include "teaching_windows_test.moc"
