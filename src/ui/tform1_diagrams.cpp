@@ -36,7 +36,7 @@ private:
 }  // namespace
 
 void TForm1::addCircuitDiagrams() {
-    QAction* item = teachingMenu_->addAction(QStringLiteral("Obwody przekaźników…"));
+    QAction* item = teachingMenu_->addAction(QStringLiteral("Obwody przekaźników"));
     item->setObjectName(QStringLiteral("ObwodyPrzekaznikow1"));
     connect(item, &QAction::triggered, this, [this] { circuitDiagrams().showNonModal(); });
     for (std::size_t i = 0; i < torvane::indicatorCount; ++i) {

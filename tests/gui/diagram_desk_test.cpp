@@ -43,7 +43,7 @@ void DiagramDeskTest::opensFromTheTeachingMenu() {
     QVERIFY(QTest::qWaitFor([menu] { return menu->isVisible(); }, 2000));
     auto* item = shown_.element<QAction>("ObwodyPrzekaznikow1");
     QVERIFY(item != nullptr);
-    QCOMPARE(item->text(), QStringLiteral("Obwody przekaźników…"));
+    QCOMPARE(item->text(), QStringLiteral("Obwody przekaźników"));
     QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(item).center());
     QVERIFY(QTest::qWaitFor([this] { return diagrams() != nullptr && diagrams()->isVisible(); }, 2000));
     QVERIFY(!diagrams()->isModal());
