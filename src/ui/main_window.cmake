@@ -4,6 +4,7 @@ target_sources(torvane_ui PRIVATE
   tform1.cpp
   tform1_layout.cpp
   tform1_teaching.cpp
+  tform1_diagrams.cpp
   tform1_indicator.h
   tform1_indicator.cpp
   desk_colour.h

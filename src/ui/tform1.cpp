@@ -49,6 +49,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     const StationPanels stations = buildDesk();
     buildMenus();
     wireHandlers();
+    addCircuitDiagrams();
     nameDeskElements(*this, stations);
     for (QWidget* element : centralWidget()->findChildren<QWidget*>()) {
         element->installEventFilter(this);

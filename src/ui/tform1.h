@@ -7,6 +7,7 @@
 
 #include "actions/simulator.h"
 #include "actions/user_action.h"
+#include "model/circuit.h"
 #include "teaching/desk_session.h"
 
 class QAbstractButton;
@@ -22,6 +23,7 @@ class ActionLogWindow;
 class ChangeMarks;
 class RelayChartWindow;
 struct StationPanels;
+class CircuitDiagramWindow;
 
 // The main window: the track diagram, both desks, the relay indicator panels, "Kasuj usterki" and the
 // fault selector. It owns the desk session; every click performs its element's action through the
@@ -58,6 +60,10 @@ public:
     // The windows once opened, else null.
     [[nodiscard]] ActionLogWindow* actionLogWindow() const { return actionLog_.get(); }
     [[nodiscard]] RelayChartWindow* relayChartWindow() const { return relayChart_.get(); }
+    // "Obwody przekaźników" (tform1_diagrams.cpp): the window, created when first asked for, and the
+    // circuit of one relay opened in it (nothing happens for a relay no circuit drives).
+    CircuitDiagramWindow& circuitDiagrams();
+    void openCircuitDiagram(torvane::RelayField relay, torvane::Station station);
 
 signals:
     // The main window has been closed: the program ends.
@@ -79,6 +85,8 @@ private:
     void wireHandlers();
     // Marks the indicators the last action changed, or none with the marks off.
     void drawChangeMarks();
+    // Its item in "NAUKA" and the double click on the relay indicators (tform1_diagrams.cpp).
+    void addCircuitDiagrams();
 
     torvane::DeskSession session_;
 
@@ -90,6 +98,8 @@ private:
     QButtonGroup* faultRows_ = nullptr;
     QMenu* popupMenu_ = nullptr;
     QMenu* teachingMenu_ = nullptr;  // "NAUKA"
+
+    CircuitDiagramWindow* circuitDiagrams_ = nullptr;
 
     TForm2* helpWindow_ = nullptr;
     TAboutBox* aboutBox_ = nullptr;

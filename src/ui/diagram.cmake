@@ -1,0 +1,13 @@
+# "Obwody przekaźników": the circuit diagram window, its drawing, export and printing.
+find_package(Qt6 REQUIRED COMPONENTS Svg PrintSupport)
+target_sources(torvane_ui PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/diagram/diagram_painter.h
+  ${CMAKE_CURRENT_LIST_DIR}/diagram/diagram_painter.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/diagram/diagram_canvas.h
+  ${CMAKE_CURRENT_LIST_DIR}/diagram/diagram_canvas.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/diagram/diagram_export.h
+  ${CMAKE_CURRENT_LIST_DIR}/diagram/diagram_export.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/diagram/circuit_diagram_window.h
+  ${CMAKE_CURRENT_LIST_DIR}/diagram/circuit_diagram_window.cpp
+)
+target_link_libraries(torvane_ui PUBLIC torvane_diagram torvane_teaching Qt6::Svg Qt6::PrintSupport)

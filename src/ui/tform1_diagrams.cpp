@@ -1,0 +1,60 @@
+// "Obwody przekaźników" from the desk: its item in "NAUKA", and a double click on a relay indicator,
+// which opens that relay's circuit. The window is created the first time it is opened.
+#include <QAction>
+#include <QEvent>
+#include <QMenu>
+
+#include "diagram/block_circuits.h"
+#include "diagram/indicator_relays.h"
+#include "ui/diagram/circuit_diagram_window.h"
+#include "ui/tform1.h"
+#include "ui/tform1_indicator.h"
+
+namespace {
+
+// Indicators are disabled check boxes: the double click reaches only an event filter.
+class IndicatorDoubleClick : public QObject {
+public:
+    IndicatorDoubleClick(TForm1& form, torvane::Indicator indicator)
+        : QObject(&form), form_(form), indicator_(indicator) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::MouseButtonDblClick) {
+            const torvane::diagram::IndicatorRelay r = torvane::diagram::relayOfIndicator(indicator_);
+            form_.openCircuitDiagram(r.relay, r.station);
+            return true;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    TForm1& form_;
+    torvane::Indicator indicator_;
+};
+
+}  // namespace
+
+void TForm1::addCircuitDiagrams() {
+    QAction* item = teachingMenu_->addAction(QStringLiteral("Obwody przekaźników"));
+    item->setObjectName(QStringLiteral("ObwodyPrzekaznikow1"));
+    connect(item, &QAction::triggered, this, [this] { circuitDiagrams().showNonModal(); });
+    for (std::size_t i = 0; i < torvane::indicatorCount; ++i) {
+        indicators_[i]->installEventFilter(new IndicatorDoubleClick(*this, static_cast<torvane::Indicator>(i)));
+    }
+}
+
+CircuitDiagramWindow& TForm1::circuitDiagrams() {
+    if (circuitDiagrams_ == nullptr) {
+        circuitDiagrams_ = new CircuitDiagramWindow(session_, torvane::diagram::blockCircuits(), this);
+        connect(this, &TForm1::actionPerformed, circuitDiagrams_, &CircuitDiagramWindow::refresh);
+    }
+    return *circuitDiagrams_;
+}
+
+void TForm1::openCircuitDiagram(torvane::RelayField relay, torvane::Station station) {
+    CircuitDiagramWindow& window = circuitDiagrams();
+    if (window.openRelay(relay, station)) {
+        window.showNonModal();
+    }
+}
