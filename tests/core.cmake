@@ -11,3 +11,8 @@ add_executable(core_tests
 )
 target_link_libraries(core_tests PRIVATE torvane_core torvane_desk_script GTest::gtest_main)
 gtest_discover_tests(core_tests DISCOVERY_MODE PRE_TEST)
+
+# The exercise mode's logic: drawn tasks, the explanation, scores and scenario files.
+add_executable(exercise_tests exercise_test.cpp)
+target_link_libraries(exercise_tests PRIVATE torvane_exercise GTest::gtest_main)
+gtest_discover_tests(exercise_tests DISCOVERY_MODE PRE_TEST)
