@@ -29,3 +29,6 @@ foreach(scenario IN LISTS scenario_files)
                    -P ${CMAKE_CURRENT_SOURCE_DIR}/scenarios/check_scenario.cmake)
   set_tests_properties(scenario.${name} PROPERTIES ENVIRONMENT QT_QPA_PLATFORM=offscreen LABELS "gui;scenario")
 endforeach()
+
+# The exercise mode and the scenario player.
+torvane_window_test(exercise_window_test)

@@ -7,4 +7,5 @@ target_sources(torvane_ui PRIVATE
   tform1_indicator.cpp
   tform1_program.h
   tform1_program.cpp
+  tform1_exercise.cpp
 )

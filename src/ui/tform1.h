@@ -39,6 +39,11 @@ public:
     // Brings every widget in line with the panel data.
     void draw();
 
+    // While an exercise task runs the fault in force stays unseen: no outline, no selected row, nothing
+    // said to a screen reader (tform1_exercise.cpp).
+    void setFaultHidden(bool hidden);
+    [[nodiscard]] bool faultHidden() const { return faultHidden_; }
+
 signals:
     // The main window has been closed: the program ends.
     void closed();
@@ -70,4 +75,5 @@ private:
     TForm2* helpWindow_ = nullptr;
     TAboutBox* aboutBox_ = nullptr;
     bool centred_ = false;
+    bool faultHidden_ = false;
 };

@@ -7,6 +7,7 @@
 #include "ui/about/taboutbox.h"
 #include "ui/accessibility.h"
 #include "ui/app_icon.h"
+#include "ui/exercise/exercise_mode.h"
 #include "ui/fonts.h"
 #include "ui/tform1.h"
 #include "ui/upom/tform2.h"
@@ -31,6 +32,7 @@ void prepareLook(QApplication& app) {
 Program::Program(QApplication& app) {
     prepareLook(app);
     form1_ = std::make_unique<TForm1>();
+    installExerciseMode(*form1_);
     form2_ = std::make_unique<TForm2>();
     aboutBox_ = std::make_unique<TAboutBox>();
     form1_->setSecondaryWindows(form2_.get(), aboutBox_.get());
