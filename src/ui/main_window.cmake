@@ -3,6 +3,7 @@ target_sources(torvane_ui PRIVATE
   tform1.h
   tform1.cpp
   tform1_layout.cpp
+  tform1_teaching.cpp
   tform1_indicator.h
   tform1_indicator.cpp
   tform1_program.h

@@ -1,6 +1,7 @@
 #include "ui/tform1.h"
 
-#include <functional>
+#include <iterator>
+#include <string_view>
 
 #include <QAbstractButton>
 #include <QButtonGroup>
@@ -28,20 +29,15 @@ constexpr QSize clientSize(485, 431);
 
 QColor toQColor(Rgb rgb) { return QColor::fromRgb(static_cast<QRgb>(0xFF000000u | rgb)); }
 
-struct KeyHandler {
-    const char* key;
-    void (Simulator::*handler)();
+// The keys whose clicks reach a handler. "dKoB" and "dPoD" have none; "Ko B" has one, but its key
+// stays disabled.
+constexpr UserAction clickedKeys[] = {
+    UserAction::bwbl1,   UserAction::bwbl2,   UserAction::bpoz1,   UserAction::bpoz2,
+    UserAction::Button2, UserAction::Button5, UserAction::Button4, UserAction::Button6,
+    UserAction::Button7, UserAction::Button1, UserAction::SpeedButton2,
 };
 
-// "dKoB" and "dPoD" have no handler; "Ko B" has one, but its key stays disabled.
-constexpr KeyHandler keyHandlers[] = {
-    {"bwbl1", &Simulator::bwbl1Click},   {"bwbl2", &Simulator::bwbl2Click},
-    {"bpoz1", &Simulator::bpoz1Click},   {"bpoz2", &Simulator::bpoz2Click},
-    {"Button2", &Simulator::Button2Click}, {"Button5", &Simulator::Button5Click},
-    {"Button4", &Simulator::Button4Click}, {"Button6", &Simulator::Button6Click},
-    {"Button7", &Simulator::Button7Click}, {"Button1", &Simulator::Button1Click},
-    {"SpeedButton2", &Simulator::SpeedButton2Click},
-};
+constexpr UserAction toggleActions[] = {UserAction::sema, UserAction::semc, UserAction::eonc};
 
 }  // namespace
 
@@ -58,7 +54,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     }
     resize(clientSize.width(), clientSize.height() + menuBar()->sizeHint().height());
     // The window is complete: its creation handler runs last.
-    sim_.FormCreate();
+    session_.FormCreate();
     draw();
 }
 
@@ -81,28 +77,30 @@ void TForm1::Oprogramie1Click() {
     }
 }
 
-template <typename Handler>
-void TForm1::run(Handler handler) {
-    std::invoke(handler, sim_);
+void TForm1::perform(UserAction action) {
+    session_.perform(action);
     draw();
+    emit actionPerformed();
 }
 
 void TForm1::wireHandlers() {
-    for (const KeyHandler& entry : keyHandlers) {
-        auto* button = findChild<QAbstractButton*>(QString::fromLatin1(entry.key));
-        connect(button, &QAbstractButton::clicked, this, [this, handler = entry.handler] { run(handler); });
+    for (const UserAction action : clickedKeys) {
+        const std::string_view name = stepName(action);
+        auto* button = findChild<QAbstractButton*>(QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size())));
+        connect(button, &QAbstractButton::clicked, this, [this, action] { perform(action); });
     }
+    static_assert(std::size(toggleActions) == toggleKeyCount);
     for (std::size_t i = 0; i < toggleKeyCount; ++i) {
         // The button has flipped itself by the time it reports the click; the simulator flips its own
         // record of the key and runs the action, and draw() then shows the key as the action left it.
-        connect(toggleKeys_[i], &QAbstractButton::clicked, this,
-                [this, key = static_cast<ToggleKey>(i)] { run([key](Simulator& s) { s.clickToggle(key); }); });
+        connect(toggleKeys_[i], &QAbstractButton::clicked, this, [this, action = toggleActions[i]] { perform(action); });
     }
-    connect(faultRows_, &QButtonGroup::idClicked, this,
-            [this](int row) { run([row](Simulator& s) { s.selectRow(row); }); });
+    connect(faultRows_, &QButtonGroup::idClicked, this, [this](int row) {
+        perform(static_cast<UserAction>(static_cast<int>(UserAction::rg0) + row));
+    });
     for (const char* name : {"Stneutralny1", "Stneutralny2"}) {
         connect(findChild<QAction*>(QString::fromLatin1(name)), &QAction::triggered, this,
-                [this] { run(&Simulator::Stneutralny1Click); });
+                [this] { perform(UserAction::Stneutralny1); });
     }
     connect(findChild<QAction*>(QStringLiteral("Pulpity1")), &QAction::triggered, this, &TForm1::Pulpity1Click);
     connect(findChild<QAction*>(QStringLiteral("Oprogramie1")), &QAction::triggered, this,
@@ -110,7 +108,7 @@ void TForm1::wireHandlers() {
 }
 
 void TForm1::draw() {
-    const PanelState& panel = sim_.panel();
+    const PanelState& panel = session_.simulator().panel();
 
     for (std::size_t i = 0; i < indicatorCount; ++i) {
         indicators_[i]->setTicked(panel.indicators[i].checked);

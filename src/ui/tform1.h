@@ -5,6 +5,8 @@
 #include <QMainWindow>
 
 #include "actions/simulator.h"
+#include "actions/user_action.h"
+#include "teaching/desk_session.h"
 
 class QAbstractButton;
 class QAction;
@@ -17,8 +19,8 @@ class TALed;
 class TForm2;
 
 // The main window: the track diagram, both desks, the relay indicator panels, "Kasuj usterki" and the
-// fault selector. It owns the simulator; every click runs the simulator's handler for its element and
-// then redraws the widgets from the panel data.
+// fault selector. It owns the desk session; every click performs its element's action through the
+// session (which keeps the record the teaching aids show) and then redraws the widgets from the panel data.
 class TForm1 : public QMainWindow {
     Q_OBJECT
 
@@ -26,7 +28,11 @@ public:
     explicit TForm1(QWidget* parent = nullptr);
     ~TForm1() override;
 
-    [[nodiscard]] const torvane::Simulator& simulator() const { return sim_; }
+    [[nodiscard]] const torvane::Simulator& simulator() const { return session_.simulator(); }
+    [[nodiscard]] const torvane::DeskSession& session() const { return session_; }
+
+    // Performs one user action, draws what it changed, then tells the live windows.
+    void perform(torvane::UserAction action);
 
     // The windows that "POMOC" and "O PROGRAMIE" show; created after this one at start-up.
     void setSecondaryWindows(TForm2* helpWindow, TAboutBox* aboutBox);
@@ -47,6 +53,8 @@ public:
 signals:
     // The main window has been closed: the program ends.
     void closed();
+    // A user action has been performed and the desk drawn; every live teaching window follows it.
+    void actionPerformed();
 
 protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
@@ -57,12 +65,11 @@ protected:
 private:
     void buildDesk();
     void buildMenus();
+    // The menu "NAUKA" and its items (tform1_teaching.cpp).
+    void buildTeachingMenu();
     void wireHandlers();
-    // Runs one handler of the simulator, then shows what it changed.
-    template <typename Handler>
-    void run(Handler handler);
 
-    torvane::Simulator sim_;
+    torvane::DeskSession session_;
 
     std::array<IndicatorBox*, torvane::indicatorCount> indicators_{};
     std::array<TALed*, torvane::lampCount> lamps_{};
@@ -71,6 +78,7 @@ private:
     QLabel* trainArrow_ = nullptr;
     QButtonGroup* faultRows_ = nullptr;
     QMenu* popupMenu_ = nullptr;
+    QMenu* teachingMenu_ = nullptr;  // "NAUKA"
 
     TForm2* helpWindow_ = nullptr;
     TAboutBox* aboutBox_ = nullptr;

@@ -178,7 +178,7 @@ void TForm1::buildDesk() {
 
     const QFont bold8 = deskFont(kDeskFont8pt, true);
     const QFont regular8 = deskFont(kDeskFont8pt);
-    const auto& startLamps = sim_.panel().lamps;
+    const auto& startLamps = session_.simulator().panel().lamps;
     auto addLamp = [&](QWidget* parent, Lamp which, QPoint at) {
         lamps_[static_cast<std::size_t>(which)] = lamp(parent, which, at, startLamps[static_cast<std::size_t>(which)]);
     };
@@ -308,6 +308,7 @@ void TForm1::buildMenus() {
     neutral->setObjectName(QStringLiteral("Stneutralny1"));
     QAction* about = bar->addAction(QStringLiteral("O PROGRAMIE"));
     about->setObjectName(QStringLiteral("Oprogramie1"));
+    buildTeachingMenu();
 
     popupMenu_ = new QMenu(this);
     popupMenu_->setObjectName(QStringLiteral("PopupMenu1"));

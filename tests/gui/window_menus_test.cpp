@@ -63,7 +63,7 @@ void WindowMenusTest::menuBarAndPopupHoldTheirCommands() {
     QMenuBar* bar = shown_.window().menuBar();
     QCOMPARE(bar->objectName(), QStringLiteral("MainMenu1"));
     const QList<QAction*> top = bar->actions();
-    QCOMPARE(top.size(), 3);
+    QCOMPARE(top.size(), 4);
     QCOMPARE(top[0]->objectName(), QStringLiteral("Pulpity1"));
     QCOMPARE(top[0]->text(), QStringLiteral("POMOC"));
     QVERIFY(top[0]->menu() == nullptr);  // a command on the bar itself
@@ -76,6 +76,9 @@ void WindowMenusTest::menuBarAndPopupHoldTheirCommands() {
     QCOMPARE(top[2]->objectName(), QStringLiteral("Oprogramie1"));
     QCOMPARE(top[2]->text(), QStringLiteral("O PROGRAMIE"));
     QVERIFY(top[2]->menu() == nullptr);
+    // The teaching aids come last, beside the desk's own commands.
+    QCOMPARE(top[3]->text(), QStringLiteral("NAUKA"));
+    QCOMPARE(top[3]->menu()->objectName(), QStringLiteral("Nauka1"));
 
     const QList<QAction*> popupItems = popup()->actions();
     QCOMPARE(popupItems.size(), 1);
