@@ -14,6 +14,7 @@
 #include <QTimer>
 
 #include "ui/about/taboutbox.h"
+#include "ui/exercise/file_choice.h"
 #include "ui/tform1.h"
 #include "ui/tform1_program.h"
 #include "ui/upom/tform2.h"
@@ -87,9 +88,10 @@ MonkeyDriver::MonkeyDriver(Program& program, std::uint64_t seed)
     unblocker_->setInterval(20);
     connect(unblocker_, &QTimer::timeout, this, &MonkeyDriver::unblock);
     unblocker_->start();
+    prepareExerciseFiles();
 }
 
-MonkeyDriver::~MonkeyDriver() = default;
+MonkeyDriver::~MonkeyDriver() { setFileChoosersForTest({}, {}); }
 
 int MonkeyDriver::below(int n) { return static_cast<int>(random_() % static_cast<std::uint64_t>(n)); }
 
@@ -121,8 +123,10 @@ QString MonkeyDriver::step() {
         done = helpWindow();
     } else if (roll < 91) {
         done = aboutBox();
-    } else if (roll < 94) {
+    } else if (roll < 93) {
         done = activate();
+    } else if (roll < 96) {
+        done = exerciseWindows();
     } else {
         done = mainWindow();
     }
@@ -131,6 +135,7 @@ QString MonkeyDriver::step() {
         done += QStringLiteral("; ") + popup(open);
         settle();
     }
+    done += answerExerciseDialogs();
     return done;
 }
 

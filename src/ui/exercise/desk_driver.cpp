@@ -2,7 +2,6 @@
 
 #include <QAbstractButton>
 #include <QAction>
-#include <QButtonGroup>
 
 #include "ui/tform1.h"
 
@@ -20,27 +19,7 @@ constexpr UserAction toggleKeys[] = {UserAction::sema, UserAction::semc, UserAct
 }  // namespace
 
 DeskDriver::DeskDriver(TForm1& form) : QObject(&form), form_(form) {
-    // The window connected its handlers when it was built, so these run after them.
-    for (std::size_t i = 0; i < torvane::userActionCount; ++i) {
-        const auto action = static_cast<UserAction>(i);
-        if (torvane::faultRowOf(action) || action == UserAction::Stneutralny1) {
-            continue;
-        }
-        if (auto* key = qobject_cast<QAbstractButton*>(elementFor(action))) {
-            connect(key, &QAbstractButton::clicked, this, [this, action] { report(action); });
-        }
-    }
-    // The group reports a row after its own idClicked, which the window's handler listens to.
-    if (auto* rows = form_.findChild<QButtonGroup*>()) {
-        connect(rows, &QButtonGroup::buttonClicked, this, [this, rows](QAbstractButton* row) {
-            report(static_cast<UserAction>(static_cast<int>(UserAction::rg0) + rows->id(row)));
-        });
-    }
-    for (const char* name : {"Stneutralny1", "Stneutralny2"}) {
-        if (auto* command = form_.findChild<QAction*>(QString::fromLatin1(name))) {
-            connect(command, &QAction::triggered, this, [this] { report(UserAction::Stneutralny1); });
-        }
-    }
+    connect(&form_, &TForm1::actionPerformed, this, [this] { report(form_.session().history().back().action); });
 }
 
 QWidget* DeskDriver::elementFor(UserAction action) const {
