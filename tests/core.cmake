@@ -15,4 +15,6 @@ gtest_discover_tests(core_tests DISCOVERY_MODE PRE_TEST)
 # The exercise mode's logic: drawn tasks, the explanation, scores and scenario files.
 add_executable(exercise_tests exercise_test.cpp)
 target_link_libraries(exercise_tests PRIVATE torvane_exercise GTest::gtest_main)
+target_compile_definitions(exercise_tests PRIVATE
+  TORVANE_EXAMPLE_SCENARIO="${PROJECT_SOURCE_DIR}/examples/scenariusz-przejazd.txt")
 gtest_discover_tests(exercise_tests DISCOVERY_MODE PRE_TEST)

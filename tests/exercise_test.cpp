@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <random>
 #include <string>
 #include <vector>
@@ -289,6 +291,17 @@ TEST(ScenarioFile, BadInputsGetAMessageNamingTheFileAndLine) {
     EXPECT_TRUE(parseScenario(std::string(maxScenarioBytes - 5, '\n') + "bwbl1", "s.txt").scenario)
         << "exactly 1 MiB is still read";
     EXPECT_EQ(unreadableScenarioMessage("/x/s.txt", "Brak dostępu"), "Nie można odczytać pliku „/x/s.txt”: Brak dostępu.");
+}
+
+TEST(ScenarioFile, TheExampleInTheRepositoryIsRead) {
+    std::ifstream file(TORVANE_EXAMPLE_SCENARIO, std::ios::binary);
+    ASSERT_TRUE(file) << TORVANE_EXAMPLE_SCENARIO;
+    const std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    const ScenarioReading reading = parseScenario(bytes, "scenariusz-przejazd.txt");
+    ASSERT_TRUE(reading.scenario) << reading.error;
+    EXPECT_EQ(reading.scenario->steps.size(), 12u);
+    EXPECT_EQ(reading.scenario->steps.front().action, UserAction::bwbl1);
+    EXPECT_FALSE(reading.scenario->closingNarration.empty());
 }
 
 // Random bytes, and valid files with random bytes changed: the parser either reads steps or says
