@@ -13,7 +13,6 @@ public:
 
     // Marks the element, or hides the mark for none.
     void markElement(QWidget* element);
-    [[nodiscard]] QWidget* marked() const { return element_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
