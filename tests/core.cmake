@@ -8,6 +8,10 @@ add_executable(core_tests
   core_panel_test.cpp
   core_resets_test.cpp
   core_property_test.cpp
+  circuits_test.cpp
+  trace_support.cpp
+  trace_test.cpp
+  core_fault_arming_test.cpp
 )
 target_link_libraries(core_tests PRIVATE torvane_core torvane_desk_script GTest::gtest_main)
 gtest_discover_tests(core_tests DISCOVERY_MODE PRE_TEST)

@@ -265,7 +265,7 @@ TEST(ArrivalTest, KoCWithAFaultArmedEarlierStillInForce) {
 TEST(ArrivalTest, FaultOneArmedEarlierIsOutOfForceBeforeAsNcIsEvaluated) {
     Simulator sim = started();
     run(sim, std::string(runToKoC) + " rg1");
-    sim.modelForTest().activeFault = 1;
+    sim.modelForTest().activeFault = FaultKind::WblFault;
     sim.Button6Click();
     EXPECT_STATE(sim, afterKoC()
                           .faults(0, 1)

@@ -94,7 +94,7 @@ TEST(ExitSignalTest, EveryClearingEnergisesPwyWhateverTheFault) {
         SCOPED_TRACE("fault " + std::to_string(k));
         Simulator sim = started();
         run(sim, "WblA PozB rg" + std::to_string(k));
-        sim.modelForTest().activeFault = k;
+        sim.modelForTest().activeFault = faultAtRow(k);
         const DeskState before = stateOf(sim);
         run(sim, "A");
         DeskState expected = cleared().faults(k, k);

@@ -161,7 +161,7 @@ TEST(OWblKeysTest, ReturnAtAFromTheMirrorState) {
 TEST(OWblKeysTest, ReturnAtARunsUnderAFaultArmedEarlierAndMarksNothing) {
     Simulator sim = started();
     run(sim, "WblB PozA oWblB");
-    sim.modelForTest().activeFault = 8;  // brought into force by an earlier action
+    sim.modelForTest().activeFault = FaultKind::ZwblFault;  // brought into force by an earlier action
     sim.Button2Click();
     EXPECT_STATE(sim, Expect()
                           .faults(8, 0)
@@ -208,7 +208,7 @@ TEST(OWblKeysTest, ReturnAtBWithAFaultArmedEarlierStillInForce) {
         SCOPED_TRACE("fault in force " + std::to_string(row.inForce) + ", chosen " + std::to_string(row.chosen));
         Simulator sim = started();
         run(sim, "WblA PozB oWblA rg" + std::to_string(row.chosen));
-        sim.modelForTest().activeFault = row.inForce;
+        sim.modelForTest().activeFault = faultAtRow(row.inForce);
         sim.Button5Click();
         EXPECT_STATE(sim, row.expected);
     }

@@ -19,8 +19,8 @@ TEST(StartupTest, TheWindowAsBuiltShowsTheBasicState) {
     const Simulator sim = started();
     EXPECT_STATE(sim, startupState());
     // The state the tests build on, spelled out once more for the parts people look at first.
-    EXPECT_EQ(sim.model().selectedFault, 0);
-    EXPECT_EQ(sim.model().activeFault, 0);
+    EXPECT_EQ(sim.model().selectedFault, FaultKind::NoFault);
+    EXPECT_EQ(sim.model().activeFault, FaultKind::NoFault);
     EXPECT_EQ(sim.panel().rgRow, 0);
     EXPECT_EQ(sim.panel().hint(bwbl1), "wbl,nc,ic");
     EXPECT_FALSE(sim.panel().trainArrowVisible);
@@ -35,8 +35,8 @@ TEST(StartupTest, CreationAfterAnyStateKeepsThePanelItDoesNotOwn) {
     sim.FormCreate();
     expected.model.stationA = relays("Dp");
     expected.model.stationB = relays("Dp");
-    expected.model.activeFault = 0;
-    expected.model.selectedFault = 0;
+    expected.model.activeFault = FaultKind::NoFault;
+    expected.model.selectedFault = FaultKind::NoFault;
     ticksFollow(expected);
     EXPECT_STATE(sim, expected);
 }
@@ -84,15 +84,15 @@ TEST(IndicatorsTest, MarkFaultRecolorsOnlyItsIndicatorAndNeverTheTick) {
     panel.indicator(cdp2).color = faultColour;
     PanelState expected = panel;
 
-    markFault(panel, cnc1, 5, 2);  // fault 5 in force: cnc1 back to normal, cdp2 stays red
+    markFault(panel, cnc1, FaultKind::DpFault, FaultKind::NcFault);  // Dp fault in force: cnc1 back to normal, cdp2 stays red
     expected.indicator(cnc1).color = normalColour;
     EXPECT_EQ(panel, expected);
 
-    markFault(panel, cnc1, 2, 2);
+    markFault(panel, cnc1, FaultKind::NcFault, FaultKind::NcFault);
     expected.indicator(cnc1).color = faultColour;
     EXPECT_EQ(panel, expected);
 
-    markFault(panel, cpwl1, 0, 6);
+    markFault(panel, cpwl1, FaultKind::NoFault, FaultKind::PwlLzsFault);
     EXPECT_EQ(panel, expected);
 }
 
@@ -103,10 +103,10 @@ TEST(IndicatorsTest, KolorClearsEveryOutlineButOnlyWithNoFaultInForce) {
         i.checked = true;
     }
     const PanelState allRed = panel;
-    kolor(panel, 5);
+    kolor(panel, FaultKind::DpFault);
     EXPECT_EQ(panel, allRed);
 
-    kolor(panel, 0);
+    kolor(panel, FaultKind::NoFault);
     for (std::size_t i = 0; i < indicatorCount; ++i) {
         const std::string_view name = indicatorNames[i];
         const bool markable = name != "cw1" && name != "cz1" && name != "cdkob" && name != "cpwy1" &&

@@ -205,8 +205,8 @@ void checkBetweenEvents(const Runner& r) {
     // Key flags are true only while their own action runs.
     EXPECT_FALSE(m.wblKeyA || m.wblKeyB || m.pozKeyA || m.pozKeyB);
     EXPECT_FALSE(m.stationA.oWblKey || m.stationB.oWblKey);
-    EXPECT_TRUE(m.activeFault >= 0 && m.activeFault <= 9) << m.activeFault;
-    EXPECT_TRUE(m.selectedFault >= 0 && m.selectedFault <= 9) << m.selectedFault;
+    EXPECT_TRUE(faultRow(m.activeFault) >= 0 && faultRow(m.activeFault) <= 9) << faultRow(m.activeFault);
+    EXPECT_TRUE(faultRow(m.selectedFault) >= 0 && faultRow(m.selectedFault) <= 9) << faultRow(m.selectedFault);
 
     // Every action that changes relays refreshes the ticks of the station it changed.
     DeskState ticks = stateOf(r.sim);
@@ -306,11 +306,11 @@ void checkEvent(Event e, const DeskState& before, const DeskState& after) {
             break;
     }
     // Only the arming sets and the commands choose what is in force.
-    const std::int32_t active = after.model.activeFault;
+    const FaultKind active = after.model.activeFault;
     if (active != before.model.activeFault) {
         const bool fromChoice = active == before.model.selectedFault;
-        const bool cleared = active == 0;
-        EXPECT_TRUE(fromChoice || cleared) << "activeFault became " << active;
+        const bool cleared = active == FaultKind::NoFault;
+        EXPECT_TRUE(fromChoice || cleared) << "activeFault became " << faultRow(active);
     }
 }
 

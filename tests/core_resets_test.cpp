@@ -33,7 +33,7 @@ TEST(FaultSelectorTest, PickingARowOnlyChangesTheChoice) {
             SCOPED_TRACE(std::string(prefix) + " " + pick);
             DeskState expected = stateAfter(prefix);
             if (row >= 0) {
-                expected.model.selectedFault = row;
+                expected.model.selectedFault = faultAtRow(row);
             }
             expected.panel.rgRow = row;
             EXPECT_TRUE(sameState(stateAfter(std::string(prefix) + " " + pick), expected));
@@ -44,15 +44,15 @@ TEST(FaultSelectorTest, PickingARowOnlyChangesTheChoice) {
 TEST(FaultSelectorTest, NoRowSelectedKeepsTheLastChoice) {
     Simulator sim = started();
     run(sim, "rg7 rg-");
-    EXPECT_EQ(sim.model().selectedFault, 7);
+    EXPECT_EQ(sim.model().selectedFault, FaultKind::OpFault);
     sim.rgClick();
-    EXPECT_EQ(sim.model().selectedFault, 7);
+    EXPECT_EQ(sim.model().selectedFault, FaultKind::OpFault);
 }
 
 TEST(KasujTest, RemovesTheFaultButKeepsTheRelays) {
     Simulator sim = started();
     run(sim, "WblA rg5 PozB rg0");
-    ASSERT_EQ(sim.model().activeFault, 5);  // picking "Bez usterki" alone removes nothing
+    ASSERT_EQ(sim.model().activeFault, FaultKind::DpFault);  // picking "Bez usterki" alone removes nothing
     const DeskState before = stateOf(sim);
     ASSERT_NE(before.panel.indicator(Indicator::cdp2).color, normalColour);
     sim.SpeedButton2Click();
@@ -103,8 +103,8 @@ TEST(NeutralStateTest, WhatItLeavesSpelledOut) {
         .down(eonc, true)
         .hint(bpoz2, "");
     EXPECT_TRUE(sameState(s, e));
-    EXPECT_EQ(s.model.activeFault, 0);
-    EXPECT_EQ(s.model.selectedFault, 0);
+    EXPECT_EQ(s.model.activeFault, FaultKind::NoFault);
+    EXPECT_EQ(s.model.selectedFault, FaultKind::NoFault);
     EXPECT_EQ(s.panel.rgRow, 0);
 }
 

@@ -1,6 +1,7 @@
 #include "core_support.h"
 
 #include "desk_script.h"
+#include "model/relay_field.h"
 
 #include <algorithm>
 #include <array>
@@ -10,33 +11,6 @@
 
 namespace coretest {
 namespace {
-
-struct RelayField {
-    std::string_view name;
-    bool StationRelays::*member;
-};
-
-// Storage order of a station's record.
-constexpr std::array<RelayField, 18> relayFields{{
-    {"oWblKey", &StationRelays::oWblKey},
-    {"spareRelay", &StationRelays::spareRelay},
-    {"dKo", &StationRelays::dKo},
-    {"exitSignal", &StationRelays::exitSignal},
-    {"Pwy", &StationRelays::Pwy},
-    {"exitSignalRepeat", &StationRelays::exitSignalRepeat},
-    {"Op", &StationRelays::Op},
-    {"Dp", &StationRelays::Dp},
-    {"Poz", &StationRelays::Poz},
-    {"Wbl", &StationRelays::Wbl},
-    {"Zwbl", &StationRelays::Zwbl},
-    {"Nc", &StationRelays::Nc},
-    {"Ic", &StationRelays::Ic},
-    {"Pwl", &StationRelays::Pwl},
-    {"Zp", &StationRelays::Zp},
-    {"Lzs", &StationRelays::Lzs},
-    {"W", &StationRelays::W},
-    {"Z", &StationRelays::Z},
-}};
 
 // Which relay each indicator shows; station A's W, Z, dKo and Pwy indicators show nothing.
 struct Shows {
@@ -94,14 +68,14 @@ enum class Kind { Flag, Number, Colour, Hint };
 // Calls f(prefix, name, kind, value) for every observable field, always in the same order.
 template <class F>
 void visitFields(const DeskState& s, F&& f) {
-    for (const RelayField& r : relayFields) {
-        f("A.", r.name, Kind::Flag, s.model.stationA.*r.member);
+    for (std::size_t i = 0; i < relayFieldCount; ++i) {
+        f("A.", relayFieldNames[i], Kind::Flag, relayState(s.model.stationA, static_cast<torvane::RelayField>(i)));
     }
-    for (const RelayField& r : relayFields) {
-        f("B.", r.name, Kind::Flag, s.model.stationB.*r.member);
+    for (std::size_t i = 0; i < relayFieldCount; ++i) {
+        f("B.", relayFieldNames[i], Kind::Flag, relayState(s.model.stationB, static_cast<torvane::RelayField>(i)));
     }
-    f("", "activeFault", Kind::Number, s.model.activeFault);
-    f("", "selectedFault", Kind::Number, s.model.selectedFault);
+    f("", "activeFault", Kind::Number, faultRow(s.model.activeFault));
+    f("", "selectedFault", Kind::Number, faultRow(s.model.selectedFault));
     f("", "wblKeyA", Kind::Flag, s.model.wblKeyA);
     f("", "wblKeyB", Kind::Flag, s.model.wblKeyB);
     f("", "pozKeyA", Kind::Flag, s.model.pozKeyA);
@@ -155,10 +129,10 @@ std::string colourName(Rgb c) {
 
 std::string names(const StationRelays& r) {
     std::string out;
-    for (const RelayField& f : relayFields) {
-        if (r.*f.member) {
+    for (std::size_t i = 0; i < relayFieldCount; ++i) {
+        if (relayState(r, static_cast<torvane::RelayField>(i))) {
             out += out.empty() ? "" : " ";
-            out += f.name;
+            out += relayFieldNames[i];
         }
     }
     return out.empty() ? "(none)" : out;
@@ -214,7 +188,7 @@ std::string showField(std::size_t field, std::int64_t value) {
 std::string dumpModel(const BlockModel& m) {
     std::ostringstream os;
     os << "  A picked up: " << names(m.stationA) << "\n  B picked up: " << names(m.stationB)
-       << "\n  activeFault " << m.activeFault << ", selectedFault " << m.selectedFault << ", key flags:"
+       << "\n  activeFault " << faultRow(m.activeFault) << ", selectedFault " << faultRow(m.selectedFault) << ", key flags:"
        << (m.wblKeyA ? " wblKeyA" : "") << (m.wblKeyB ? " wblKeyB" : "") << (m.pozKeyA ? " pozKeyA" : "")
        << (m.pozKeyB ? " pozKeyB" : "") << (m.stationA.oWblKey ? " A.oWblKey" : "")
        << (m.stationB.oWblKey ? " B.oWblKey" : "") << '\n';
@@ -289,9 +263,9 @@ StationRelays relays(std::string_view pickedUp) {
             continue;
         }
         bool found = false;
-        for (const RelayField& f : relayFields) {
-            if (f.name == name) {
-                r.*f.member = true;
+        for (std::size_t i = 0; i < relayFieldCount; ++i) {
+            if (relayFieldNames[i] == name) {
+                relayRef(r, static_cast<torvane::RelayField>(i)) = true;
                 found = true;
             }
         }
@@ -392,14 +366,14 @@ Expect& Expect::b(std::string_view pickedUp) {
 }
 
 Expect& Expect::faults(std::int32_t active, std::int32_t selected) {
-    s_.model.activeFault = active;
-    s_.model.selectedFault = selected;
+    s_.model.activeFault = faultAtRow(active);
+    s_.model.selectedFault = faultAtRow(selected);
     s_.panel.rgRow = selected;
     return *this;
 }
 
 Expect& Expect::active(std::int32_t active) {
-    s_.model.activeFault = active;
+    s_.model.activeFault = faultAtRow(active);
     return *this;
 }
 
@@ -443,8 +417,8 @@ Expect& Expect::arrow(bool visible) {
 
 DeskState kasujFrom(const DeskState& before) {
     DeskState s = before;
-    s.model.activeFault = 0;
-    s.model.selectedFault = 0;
+    s.model.activeFault = FaultKind::NoFault;
+    s.model.selectedFault = FaultKind::NoFault;
     s.panel.rgRow = 0;
     for (IndicatorState& i : s.panel.indicators) {
         i.color = normalColour;
@@ -500,7 +474,7 @@ void PrintTo(const StationRelays& relays, std::ostream* os) { *os << '{' << core
 
 void PrintTo(const BlockModel& model, std::ostream* os) {
     *os << "A{" << coretest::names(model.stationA) << "} B{" << coretest::names(model.stationB)
-        << "} activeFault " << model.activeFault << " selectedFault " << model.selectedFault
+        << "} activeFault " << faultRow(model.activeFault) << " selectedFault " << faultRow(model.selectedFault)
         << (model.wblKeyA ? " wblKeyA" : "") << (model.wblKeyB ? " wblKeyB" : "")
         << (model.pozKeyA ? " pozKeyA" : "") << (model.pozKeyB ? " pozKeyB" : "");
 }

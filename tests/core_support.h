@@ -19,6 +19,7 @@ void PrintTo(const StationRelays& relays, std::ostream* os);
 void PrintTo(const BlockModel& model, std::ostream* os);
 void PrintTo(const LampState& lamp, std::ostream* os);
 void PrintTo(const PanelState& panel, std::ostream* os);
+inline void PrintTo(FaultKind fault, std::ostream* os) { *os << "fault " << faultRow(fault); }
 }  // namespace torvane
 
 namespace coretest {

@@ -181,8 +181,8 @@ TEST(Explanation, RestartKeepsBothRunsInStep) {
         run.follow(step, desk.model());
     }
     perform(desk, UserAction::rg2);
-    EXPECT_EQ(desk.model().selectedFault, 2);
-    EXPECT_EQ(run.shadow().model().selectedFault, 0);
+    EXPECT_EQ(desk.model().selectedFault, FaultKind::NcFault);
+    EXPECT_EQ(run.shadow().model().selectedFault, FaultKind::NoFault);
     EXPECT_TRUE(relayDifferences(desk.model(), run.shadow().model()).empty());
     perform(desk, UserAction::bwbl1);
     run.follow(UserAction::bwbl1, desk.model());

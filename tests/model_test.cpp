@@ -11,7 +11,9 @@
 
 #include "core_support.h"
 #include "model/block_model.h"
+#include "model/circuits.h"
 #include "model/equations.h"
+#include "model/relay_field.h"
 #include "model/station_bindings.h"
 
 namespace {
@@ -22,6 +24,23 @@ using coretest::relays;
 BlockModel basicModel() {
     BlockModel m;
     resetRelays(m);
+    return m;
+}
+
+// Every relay flag, key flag and the fault in force at random.
+BlockModel randomModel(std::mt19937& rng) {
+    BlockModel m;
+    for (StationRelays* r : {&m.stationA, &m.stationB}) {
+        const std::uint32_t bits = rng();
+        for (std::size_t i = 0; i < relayFieldCount; ++i) {
+            relayRef(*r, static_cast<RelayField>(i)) = ((bits >> i) & 1u) != 0;
+        }
+    }
+    m.wblKeyA = (rng() & 1u) != 0;
+    m.wblKeyB = (rng() & 1u) != 0;
+    m.pozKeyA = (rng() & 1u) != 0;
+    m.pozKeyB = (rng() & 1u) != 0;
+    m.activeFault = faultAtRow(static_cast<int>(rng() % 10));
     return m;
 }
 
@@ -65,30 +84,30 @@ TEST(ResetRelaysTest, LeavesOnlyBothDpPickedUpAndTouchesNothingElse) {
     m.stationA = allPickedUp();
     m.stationB = allPickedUp();
     m.stationA.Dp = false;
-    m.activeFault = 6;
-    m.selectedFault = 3;
+    m.activeFault = FaultKind::PwlLzsFault;
+    m.selectedFault = FaultKind::IcFault;
     m.wblKeyA = m.wblKeyB = m.pozKeyA = m.pozKeyB = true;
 
     resetRelays(m);
 
     EXPECT_EQ(m.stationA, relays("Dp"));
     EXPECT_EQ(m.stationB, relays("Dp"));
-    EXPECT_EQ(m.activeFault, 6);
-    EXPECT_EQ(m.selectedFault, 3);
+    EXPECT_EQ(m.activeFault, FaultKind::PwlLzsFault);
+    EXPECT_EQ(m.selectedFault, FaultKind::IcFault);
     EXPECT_TRUE(m.wblKeyA && m.wblKeyB && m.pozKeyA && m.pozKeyB);
 }
 
 TEST(StzasadniczyTest, ClearsTheFaultInForceButKeepsTheChoice) {
     BlockModel m;
     m.stationB = allPickedUp();
-    m.activeFault = 5;
-    m.selectedFault = 5;
+    m.activeFault = FaultKind::DpFault;
+    m.selectedFault = FaultKind::DpFault;
     m.pozKeyB = true;
 
     stzasadniczy(m);
 
-    EXPECT_EQ(m.activeFault, 0);
-    EXPECT_EQ(m.selectedFault, 5);
+    EXPECT_EQ(m.activeFault, FaultKind::NoFault);
+    EXPECT_EQ(m.selectedFault, FaultKind::DpFault);
     EXPECT_TRUE(m.pozKeyB);
     EXPECT_EQ(m.stationA, relays("Dp"));
     EXPECT_EQ(m.stationB, relays("Dp"));
@@ -103,24 +122,25 @@ struct ArmCase {
 };
 
 TEST(ArmFaultTest, CopiesTheChoiceOnlyWhenTheKeysCircuitsUseIt) {
+    using enum FaultKind;
     const ArmCase cases[] = {
-        {"{1,2,3,0}", {1, 2, 3, 0}, 7, 5, 5},  // not in the set: the fault armed earlier stays
-        {"{1,2,3,0}", {1, 2, 3, 0}, 0, 5, 0},  // 0 in the set removes it
-        {"{1,2,3,0}", {1, 2, 3, 0}, 2, 0, 2},
-        {"{8,9,5}", {8, 9, 5}, 0, 7, 7},       // no 0 in the set: "Bez usterki" removes nothing
-        {"{8,9,5}", {8, 9, 5}, 9, 7, 9},
-        {"{2}", {2}, 2, 9, 2},
-        {"{2}", {2}, 3, 9, 9},
-        {"{8,2,9,7,3,5}", {8, 2, 9, 7, 3, 5}, 1, 4, 4},
-        {"{4,5,6,7,0}", {4, 5, 6, 7, 0}, 8, 6, 6},
+        {"{1,2,3,0}", {WblFault, NcFault, IcFault, NoFault}, 7, 5, 5},  // not in the set: the fault armed earlier stays
+        {"{1,2,3,0}", {WblFault, NcFault, IcFault, NoFault}, 0, 5, 0},  // 0 in the set removes it
+        {"{1,2,3,0}", {WblFault, NcFault, IcFault, NoFault}, 2, 0, 2},
+        {"{8,9,5}", {ZwblFault, ZpFault, DpFault}, 0, 7, 7},       // no 0 in the set: "Bez usterki" removes nothing
+        {"{8,9,5}", {ZwblFault, ZpFault, DpFault}, 9, 7, 9},
+        {"{2}", {NcFault}, 2, 9, 2},
+        {"{2}", {NcFault}, 3, 9, 9},
+        {"{8,2,9,7,3,5}", {ZwblFault, NcFault, ZpFault, OpFault, IcFault, DpFault}, 1, 4, 4},
+        {"{4,5,6,7,0}", {PozFault, DpFault, PwlLzsFault, OpFault, NoFault}, 8, 6, 6},
     };
     for (const ArmCase& c : cases) {
         BlockModel m = basicModel();
-        m.selectedFault = c.selected;
-        m.activeFault = c.activeBefore;
+        m.selectedFault = faultAtRow(c.selected);
+        m.activeFault = faultAtRow(c.activeBefore);
         const BlockModel before = m;
         armFault(m, c.allowed);
-        EXPECT_EQ(m.activeFault, c.activeAfter) << "set " << c.set << ", selected " << c.selected;
+        EXPECT_EQ(m.activeFault, faultAtRow(c.activeAfter)) << "set " << c.set << ", selected " << c.selected;
         m.activeFault = before.activeFault;
         EXPECT_EQ(m, before) << "armFault changed more than activeFault";
     }
@@ -142,7 +162,7 @@ TEST(EquationsTest, WblThenNcThenFarIcUnderEachFault) {
     };
     for (const WblNcIcCase& c : cases) {
         BlockModel m = basicModel();
-        m.activeFault = c.fault;
+        m.activeFault = faultAtRow(c.fault);
         m.wblKeyA = true;
         storeWbl(m, Station::A);
         storeNc(m, Station::A);
@@ -181,7 +201,7 @@ TEST(EquationsTest, WblOfBIsHeldDownByItsOwnIcAndReadsItsOwnKey) {
 
 TEST(EquationsTest, DpUnderItsFaultFollowsStationBsDpUpwards) {
     BlockModel m = basicModel();
-    m.activeFault = 5;
+    m.activeFault = FaultKind::DpFault;
     m.stationA.Dp = false;
     m.stationB.Dp = true;
     EXPECT_TRUE(dpFor(m, Station::A));
@@ -254,9 +274,9 @@ TEST(EquationsTest, LineCircuitFromBothEnds) {
             m.relays(s) = relays(c.own);
             m.relays(other(s)) = relays(c.far);
             EXPECT_EQ(pwlLzsFor(m, s), c.result) << "own {" << c.own << "} far {" << c.far << "}";
-            m.activeFault = 6;
+            m.activeFault = FaultKind::PwlLzsFault;
             EXPECT_FALSE(pwlLzsFor(m, s));
-            m.activeFault = 0;
+            m.activeFault = FaultKind::NoFault;
             storePwlLzs(m, s);
             EXPECT_EQ(m.relays(s).Lzs, c.result);
             EXPECT_EQ(m.relays(other(s)).Pwl, c.result);
@@ -265,9 +285,13 @@ TEST(EquationsTest, LineCircuitFromBothEnds) {
 }
 
 TEST(EquationsTest, OpUnderItsFaultKeepsItsStateForEveryInput) {
-    for (unsigned bits = 0; bits < (1u << 8); ++bits) {
-        auto bit = [&](int i) { return ((bits >> i) & 1u) != 0; };
-        EXPECT_EQ(evalOp(7, bit(0), bit(1), bit(2), bit(3), bit(4), bit(5), bit(6), bit(7)), bit(7));
+    std::mt19937 rng(7);
+    for (int round = 0; round < 2000; ++round) {
+        BlockModel m = randomModel(rng);
+        m.activeFault = FaultKind::OpFault;
+        for (Station s : {Station::A, Station::B}) {
+            EXPECT_EQ(opFor(m, s), m.relays(s).Op);
+        }
     }
 }
 
@@ -319,7 +343,7 @@ TEST(EquationsTest, ZwblPathsAndWhatBlocksThem) {
         BlockModel m;
         m.stationB = relays(c.relays);
         EXPECT_EQ(zwblFor(m, Station::B), c.result) << c.relays;
-        m.activeFault = 8;
+        m.activeFault = FaultKind::ZwblFault;
         EXPECT_FALSE(zwblFor(m, Station::B)) << c.relays;
     }
 }
@@ -346,7 +370,7 @@ TEST(EquationsTest, ZpReadsTheFarZwblAndDp) {
     m.stationA.spareRelay = true;
     EXPECT_FALSE(zpFor(m, Station::A));
     m.stationA.spareRelay = false;
-    m.activeFault = 9;
+    m.activeFault = FaultKind::ZpFault;
     EXPECT_FALSE(zpFor(m, Station::A));
 }
 
@@ -378,56 +402,38 @@ TEST(EquationsTest, PozIgnoresItsStationsDpAndLzs) {
     m.pozKeyB = false;
     m.pozKeyA = true;
     EXPECT_FALSE(pozFor(m, Station::B)) << "station B must read pozKeyB";
-    m.activeFault = 4;
+    m.activeFault = FaultKind::PozFault;
     m.stationB.Poz = true;
     EXPECT_FALSE(pozFor(m, Station::B));
 }
 
-// A fault breaks only its own equation: every other index gives the no-fault result, and under its
-// own index the equation fails the way the fault table says.
+// A fault breaks only its own equation: every other fault gives the no-fault result, and under its
+// own fault the equation fails the way the fault table says.
 TEST(EquationsTest, EachEquationBreaksOnlyUnderItsOwnFault) {
     std::mt19937 rng(20240611);
     for (int round = 0; round < 4000; ++round) {
-        const std::uint32_t bits = rng();
-        auto bit = [&](int i) { return ((bits >> i) & 1u) != 0; };
-        bool farIc0 = !bit(20);
-        evalIc(0, bit(0), farIc0);
-        const bool wbl0 = evalWbl(0, bit(0), bit(1), bit(2), bit(3), bit(4), bit(5), bit(6), bit(7), bit(8), bit(9),
-                                  bit(10), bit(11), bit(12), bit(13));
-        const bool nc0 = evalNc(0, bit(0), bit(1), bit(2), bit(3), bit(4), bit(5));
-        const bool poz0 = evalPoz(0, bit(0), bit(1), bit(2), bit(3), bit(4), bit(5), bit(6), bit(7), bit(8), bit(9));
-        const bool dp0 = evalDp(0, bit(0), bit(1), bit(2), bit(3), bit(4), bit(5), bit(6), bit(7), bit(8), bit(9),
-                                bit(10), bit(11), bit(12), bit(13));
-        const bool line0 = evalPwlLzs(0, bit(0), bit(1), bit(2), bit(3), bit(4), bit(5), bit(6));
-        const bool op0 = evalOp(0, bit(0), bit(1), bit(2), bit(3), bit(4), bit(5), bit(6), bit(7));
-        const bool zwbl0 = evalZwbl(0, bit(0), bit(1), bit(2), bit(3), bit(4), bit(5), bit(6), bit(7), bit(8), bit(9));
-        const bool zp0 = evalZp(0, bit(0), bit(1), bit(2), bit(3), bit(4), bit(5), bit(6));
-        for (std::int32_t f = 1; f <= 9; ++f) {
-            bool farIc = !bit(20);
-            evalIc(f, bit(0), farIc);
-            const bool wbl = evalWbl(f, bit(0), bit(1), bit(2), bit(3), bit(4), bit(5), bit(6), bit(7), bit(8),
-                                     bit(9), bit(10), bit(11), bit(12), bit(13));
-            const bool nc = evalNc(f, bit(0), bit(1), bit(2), bit(3), bit(4), bit(5));
-            const bool poz = evalPoz(f, bit(0), bit(1), bit(2), bit(3), bit(4), bit(5), bit(6), bit(7), bit(8), bit(9));
-            const bool dp = evalDp(f, bit(0), bit(1), bit(2), bit(3), bit(4), bit(5), bit(6), bit(7), bit(8), bit(9),
-                                   bit(10), bit(11), bit(12), bit(13));
-            const bool line = evalPwlLzs(f, bit(0), bit(1), bit(2), bit(3), bit(4), bit(5), bit(6));
-            const bool op = evalOp(f, bit(0), bit(1), bit(2), bit(3), bit(4), bit(5), bit(6), bit(7));
-            const bool zwbl = evalZwbl(f, bit(0), bit(1), bit(2), bit(3), bit(4), bit(5), bit(6), bit(7), bit(8),
-                                       bit(9));
-            const bool zp = evalZp(f, bit(0), bit(1), bit(2), bit(3), bit(4), bit(5), bit(6));
-            EXPECT_EQ(wbl, f == 1 ? false : wbl0) << "F=" << f;
-            EXPECT_EQ(nc, f == 2 ? false : nc0) << "F=" << f;
-            EXPECT_EQ(farIc, f == 3 ? false : farIc0) << "F=" << f;
-            EXPECT_EQ(poz, f == 4 ? false : poz0) << "F=" << f;
-            EXPECT_EQ(dp, f == 5 ? (bit(12) || bit(13)) : dp0) << "F=" << f;  // previous Dp or station B's Dp
-            EXPECT_EQ(line, f == 6 ? false : line0) << "F=" << f;
-            EXPECT_EQ(op, f == 7 ? bit(7) : op0) << "F=" << f;
-            EXPECT_EQ(zwbl, f == 8 ? false : zwbl0) << "F=" << f;
-            EXPECT_EQ(zp, f == 9 ? false : zp0) << "F=" << f;
-            if (HasFailure()) {
-                FAIL() << "inputs 0x" << std::hex << bits;
+        BlockModel m = randomModel(rng);
+        const Station s = (round & 1) != 0 ? Station::B : Station::A;
+        const CircuitInputs in = inputsFor(m, s);
+        for (std::size_t c = 0; c < circuitCount; ++c) {
+            const auto id = static_cast<CircuitId>(c);
+            const bool healthy = evalCircuit(id, FaultKind::NoFault, in).energised;
+            for (int row = 1; row < faultKindCount; ++row) {
+                const FaultKind f = faultAtRow(row);
+                const bool result = evalCircuit(id, f, in).energised;
+                if (f != faultOf(id)) {
+                    EXPECT_EQ(result, healthy) << "circuit " << c << " F=" << row;
+                } else if (id == CircuitId::Dp) {
+                    EXPECT_EQ(result, in.own.Dp || m.stationB.Dp);  // previous Dp or station B's Dp
+                } else if (id == CircuitId::Op) {
+                    EXPECT_EQ(result, in.own.Op);
+                } else {
+                    EXPECT_FALSE(result) << "circuit " << c;
+                }
             }
+        }
+        if (HasFailure()) {
+            FAIL() << "model: " << ::testing::PrintToString(m);
         }
     }
 }
@@ -437,22 +443,7 @@ TEST(EquationsTest, EachEquationBreaksOnlyUnderItsOwnFault) {
 TEST(StationBindingsTest, StationBIsStationAWithTheRecordsExchanged) {
     std::mt19937 rng(77);
     for (int round = 0; round < 3000; ++round) {
-        BlockModel m;
-        auto randomRecord = [&](StationRelays& r) {
-            const std::uint32_t bits = rng();
-            int i = 0;
-            for (bool* f : {&r.oWblKey, &r.spareRelay, &r.dKo, &r.exitSignal, &r.Pwy, &r.exitSignalRepeat, &r.Op,
-                            &r.Dp, &r.Poz, &r.Wbl, &r.Zwbl, &r.Nc, &r.Ic, &r.Pwl, &r.Zp, &r.Lzs, &r.W, &r.Z}) {
-                *f = ((bits >> i++) & 1u) != 0;
-            }
-        };
-        randomRecord(m.stationA);
-        randomRecord(m.stationB);
-        m.wblKeyA = (rng() & 1u) != 0;
-        m.wblKeyB = (rng() & 1u) != 0;
-        m.pozKeyA = (rng() & 1u) != 0;
-        m.pozKeyB = (rng() & 1u) != 0;
-        m.activeFault = static_cast<std::int32_t>(rng() % 10);
+        const BlockModel m = randomModel(rng);
 
         BlockModel mirror = m;
         std::swap(mirror.stationA, mirror.stationB);
@@ -466,7 +457,7 @@ TEST(StationBindingsTest, StationBIsStationAWithTheRecordsExchanged) {
         EXPECT_EQ(opFor(m, Station::B), opFor(mirror, Station::A));
         EXPECT_EQ(zwblFor(m, Station::B), zwblFor(mirror, Station::A));
         EXPECT_EQ(zpFor(m, Station::B), zpFor(mirror, Station::A));
-        if (m.activeFault != 5) {
+        if (m.activeFault != FaultKind::DpFault) {
             EXPECT_EQ(dpFor(m, Station::B), dpFor(mirror, Station::A));
         }
         BlockModel ic = m;

@@ -1,5 +1,4 @@
 #include "actions/simulator.h"
-#include "model/station_bindings.h"
 #include "panel/panel_operations.h"
 
 namespace torvane {
@@ -15,83 +14,84 @@ void Simulator::semcClick() {
 }
 
 void Simulator::eoncClick() {
-    StationRelays& b = model_.stationB;
     const bool down = panel_.down(ToggleKey::eonc);
-    // Signal C counts as cleared exactly when its green lamp is on.
-    if (down && panel_.lamp(Lamp::ALed10).Value && !b.Dp) {
-        b.W = true;
-        setLamp(Lamp::ALed10, false);
-        setLamp(Lamp::ALed9, true);
-        panel_.down(ToggleKey::semc) = false;  // only the key's state: its action does not run
-    }
-    if (!down && b.W) {
-        b.Z = true;
+    if (down) {
+        // Signal C counts as cleared exactly when its green lamp is on.
+        if (guardLamp(Lamp::ALed10, true) && guard(Station::B, RelayField::Dp, false)) {
+            setRelay(Station::B, RelayField::W, true);
+            setLamp(Lamp::ALed10, false);
+            setLamp(Lamp::ALed9, true);
+            setToggle(ToggleKey::semc, false);  // only the key's state: its action does not run
+        }
+    } else if (guard(Station::B, RelayField::W, true)) {
+        setRelay(Station::B, RelayField::Z, true);
         setLamp(Lamp::ALed13, true);
-        panel_.hint(HintKey::Button6) = hints::koC;
+        setHint(HintKey::Button6, HintText::koC);
     }
-    sprawdzb(panel_, b);
+    sprawdzb(panel_, model_.stationB);
 }
 
 void Simulator::Button7Click() {
-    StationRelays& b = model_.stationB;
-    if (b.Dp) {
+    if (!guard(Station::B, RelayField::Dp, false)) {
         return;
     }
-    b.dKo = true;
+    setRelay(Station::B, RelayField::dKo, true);
     setLamp(Lamp::ALed12, true);
-    sprawdzb(panel_, b);
+    sprawdzb(panel_, model_.stationB);
 }
 
 void Simulator::Button6Click() {
-    BlockModel& m = model_;
-    StationRelays& a = m.stationA;
-    StationRelays& b = m.stationB;
-    if (!b.W || !b.Z) {
+    using enum CircuitId;
+    using enum FaultKind;
+    constexpr Station A = Station::A;
+    constexpr Station B = Station::B;
+    const StationRelays& b = model_.stationB;
+    if (!guard(B, RelayField::W, true) || !guard(B, RelayField::Z, true)) {
         return;
     }
-    armFault(m, {8, 2, 9, 7, 3, 5});
-    mark(Indicator::czwbl2, 8);
-    storeZwbl(m, Station::B);
-    mark(Indicator::cnc2, 2);
-    storeNc(m, Station::B);
+    arm({ZwblFault, NcFault, ZpFault, OpFault, IcFault, DpFault});
+    mark(Indicator::czwbl2, ZwblFault);
+    evaluate(Zwbl, B);
+    mark(Indicator::cnc2, NcFault);
+    evaluate(Nc, B);
     if (b.Nc) {
-        b.W = false;
-        b.Z = false;
-        b.dKo = false;
+        setRelay(B, RelayField::W, false);
+        setRelay(B, RelayField::Z, false);
+        setRelay(B, RelayField::dKo, false);
         setLamp(Lamp::ALed13, false);
         setLamp(Lamp::ALed12, false);
     }
-    mark(Indicator::cic1, 3);
-    icFor(m, Station::B);
-    mark(Indicator::czp1, 9);
-    storeZp(m, Station::A);
-    mark(Indicator::cop1, 7);
-    storeOp(m, Station::A);
-    b.Nc = false;
-    icFor(m, Station::B);
+    mark(Indicator::cic1, IcFault);
+    evaluate(Ic, B);
+    mark(Indicator::czp1, ZpFault);
+    evaluate(Zp, A);
+    mark(Indicator::cop1, OpFault);
+    evaluate(Op, A);
+    setRelay(B, RelayField::Nc, false);
+    evaluate(Ic, B);
     // A Wbl or Nc fault is taken out of force for the rest of the sequence.
-    if (m.selectedFault == static_cast<std::int32_t>(FaultKind::NcFault)) {
-        m.activeFault = 0;
+    if (model_.selectedFault == NcFault) {
+        takeFaultOutOfForce();
     }
-    if (m.selectedFault == static_cast<std::int32_t>(FaultKind::WblFault)) {
-        m.activeFault = 0;
+    if (model_.selectedFault == WblFault) {
+        takeFaultOutOfForce();
     }
-    storeNc(m, Station::A);
-    icFor(m, Station::A);
-    mark(Indicator::cdp2, 5);
-    storeDp(m, Station::B);
+    evaluate(Nc, A);
+    evaluate(Ic, A);
+    mark(Indicator::cdp2, DpFault);
+    evaluate(Dp, B);
     if (b.Dp) {
-        b.W = false;
-        b.Z = false;
-        b.dKo = false;
+        setRelay(B, RelayField::W, false);
+        setRelay(B, RelayField::Z, false);
+        setRelay(B, RelayField::dKo, false);
         setLamp(Lamp::ALed13, false);
     }
-    storeZwbl(m, Station::B);
-    a.Zp = zpFor(m, Station::B);  // evaluated as station B's circuit, stored into A's Zp
-    a.Nc = false;
-    icFor(m, Station::A);
+    evaluate(Zwbl, B);
+    evaluateInto(Zp, B, A);  // evaluated as station B's circuit, stored into A's Zp
+    setRelay(A, RelayField::Nc, false);
+    evaluate(Ic, A);
     refreshLampsThenIndicators();
-    panel_.hint(HintKey::bwbl1) = hints::wblNcIc;
+    setHint(HintKey::bwbl1, HintText::wblNcIc);
 }
 
 }  // namespace torvane

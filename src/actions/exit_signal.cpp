@@ -4,42 +4,42 @@
 namespace torvane {
 
 void Simulator::semaClick() {
-    StationRelays& a = model_.stationA;
+    const StationRelays& a = model_.stationA;
     const bool down = panel_.down(ToggleKey::sema);
+    // Down clears the signal with Pwl and Op energised; up returns it to stop with Pwl released and Op energised.
     if (down && a.Pwl && a.Op) {
         setLamp(Lamp::ALed7, false);
         setLamp(Lamp::ALed8, true);
-        a.Pwl = false;
-        a.exitSignal = true;
-        a.exitSignalRepeat = true;
-        model_.stationB.Pwy = true;
-        panel_.trainArrowVisible = true;
+        setRelay(Station::A, RelayField::Pwl, false);
+        setRelay(Station::A, RelayField::exitSignal, true);
+        setRelay(Station::A, RelayField::exitSignalRepeat, true);
+        setRelay(Station::B, RelayField::Pwy, true);
+        setTrainArrow(true);
     } else if (!down && !a.Pwl && a.Op) {
         setLamp(Lamp::ALed7, true);
         setLamp(Lamp::ALed8, false);
-        a.exitSignal = false;
-        a.exitSignalRepeat = false;
-        model_.stationB.Pwy = false;
-        model_.stationB.Lzs = false;
+        setRelay(Station::A, RelayField::exitSignal, false);
+        setRelay(Station::A, RelayField::exitSignalRepeat, false);
+        setRelay(Station::B, RelayField::Pwy, false);
+        setRelay(Station::B, RelayField::Lzs, false);
+    } else {
+        noteSignalAUnchanged(down);
     }
     refreshLampsThenIndicators();
-    panel_.hint(HintKey::Button2) = hints::none;
-    panel_.hint(HintKey::Button5) = hints::none;
+    clearOWblHints();
 }
 
 // dPoA releases A's Pwl as the signal's clearing and return would, without touching the signal.
 void Simulator::Button4Click() {
-    StationRelays& a = model_.stationA;
-    if (!a.Pwl) {
+    if (!guard(Station::A, RelayField::Pwl, true)) {
         return;
     }
-    panel_.hint(HintKey::Button2) = hints::none;
-    panel_.hint(HintKey::Button5) = hints::none;
-    a.Pwl = false;
-    a.exitSignal = false;
-    a.exitSignalRepeat = false;
-    model_.stationB.Pwy = false;
-    model_.stationB.Lzs = false;
+    clearOWblHints();
+    setRelay(Station::A, RelayField::Pwl, false);
+    setRelay(Station::A, RelayField::exitSignal, false);
+    setRelay(Station::A, RelayField::exitSignalRepeat, false);
+    setRelay(Station::B, RelayField::Pwy, false);
+    setRelay(Station::B, RelayField::Lzs, false);
     refreshLampsThenIndicators();
 }
 

@@ -4,15 +4,15 @@
 namespace torvane {
 
 void Simulator::FormCreate() {
-    model_.selectedFault = 0;
+    model_.selectedFault = FaultKind::NoFault;
     stzasadniczy(model_);
     sprawdzBoth(panel_, model_);
 }
 
 void Simulator::rgClick() {
-    for (std::int32_t k = 0; k < faultKindCount; ++k) {
+    for (int k = 0; k < faultKindCount; ++k) {
         if (panel_.rgRow == k) {
-            model_.selectedFault = k;
+            chooseFault(faultAtRow(k));
         }
     }
 }
@@ -24,13 +24,13 @@ void Simulator::selectRow(int row) {
 
 void Simulator::kasust() {
     selectRow(0);
-    model_.activeFault = 0;
-    model_.selectedFault = 0;
+    noteFaultsCleared();
+    model_.activeFault = FaultKind::NoFault;
+    model_.selectedFault = FaultKind::NoFault;
     kolor(panel_, model_.activeFault);
-    panel_.hint(HintKey::Button2) = hints::none;
-    panel_.hint(HintKey::Button5) = hints::none;
-    panel_.hint(HintKey::bwbl1) = hints::wblNcIc;
-    panel_.hint(HintKey::Button6) = hints::none;
+    clearOWblHints();
+    setHint(HintKey::bwbl1, HintText::wblNcIc);
+    setHint(HintKey::Button6, HintText::none);
     setLamp(Lamp::ALed13, false);
 }
 
@@ -39,7 +39,8 @@ void Simulator::SpeedButton2Click() { kasust(); }
 void Simulator::Stneutralny1Click() {
     setLamp(Lamp::ALed12, false);
     kasust();
-    model_.selectedFault = 0;
+    model_.selectedFault = FaultKind::NoFault;
+    noteBasicState();
     stzasadniczy(model_);
     sprawdzBoth(panel_, model_);
     pulBoth(panel_, model_);

@@ -2,7 +2,10 @@
 
 #include <cstdint>
 
+#include "actions/trace.h"
 #include "model/block_model.h"
+#include "model/circuit.h"
+#include "model/relay_field.h"
 #include "panel/panel_state.h"
 
 namespace torvane {
@@ -52,18 +55,53 @@ public:
     void SpeedButton2Click();
     void Stneutralny1Click();
 
+    // The trace of the steps the handlers take: off unless switched on; every handler appends to it
+    // until it is cleared.
+    void setTracing(bool on) { tracing_ = on; }
+    [[nodiscard]] bool tracing() const { return tracing_; }
+    [[nodiscard]] const ActionTrace& trace() const { return trace_; }
+    void clearTrace() { trace_.clear(); }
+
     // Test and benchmark access: arrange a state directly. Not used by the window.
     BlockModel& modelForTest() { return model_; }
     PanelState& panelForTest() { return panel_; }
 
 private:
-    void mark(Indicator indicator, std::int32_t fault);
+    // The steps the handlers are made of.
+    void arm(FaultSet allowed);
+    void mark(Indicator indicator, FaultKind fault);
+    void takeFaultOutOfForce();  // activeFault := none, inside a sequence
+    void chooseFault(FaultKind fault);  // selectedFault := fault
+    // Evaluates circuit `id` of station `evaluated` and stores the result into its coils; the first coil
+    // of evaluateInto's circuit is the one of `storedAt`.
+    void evaluate(CircuitId id, Station s);
+    void evaluateInto(CircuitId id, Station evaluated, Station storedAt);
+    void setRelay(Station s, RelayField field, bool energised);
+    void setKeyFlag(bool& flag, bool pressed) { flag = pressed; }
     void setLamp(Lamp lamp, bool on);
+    void setToggle(ToggleKey key, bool down);
+    void setHint(HintKey key, HintText text);
+    void clearOWblHints();
+    void setTrainArrow(bool visible);
+    // True when the relay is in the state the action needs; false ends (or skips) the action.
+    bool guard(Station s, RelayField field, bool needed);
+    bool guardLamp(Lamp lamp, bool neededOn);
+    void noteSignalAUnchanged(bool keyDown);
+    void startReturn(Station s);
+    void noteFaultsCleared();
+    void noteBasicState();
     void refreshLampsThenIndicators();
     void refreshIndicatorsThenLamps();
+    void record(const TraceStep& step) {
+        if (tracing_) {
+            trace_.add(step);
+        }
+    }
 
     BlockModel model_;
     PanelState panel_;
+    ActionTrace trace_;
+    bool tracing_ = false;
 };
 
 }  // namespace torvane

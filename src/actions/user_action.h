@@ -31,6 +31,7 @@ inline constexpr std::array<std::string_view, userActionCount> userActionNames{
     "Button1", "Button3", "Button8", "SpeedButton3", "SpeedButton4",
 };
 static_assert(static_cast<std::size_t>(UserAction::SpeedButton4) + 1 == userActionCount);
+static_assert(!userActionNames.back().empty(), "a name is missing: the array fills the rest with empty names");
 
 [[nodiscard]] constexpr std::string_view stepName(UserAction action) {
     return userActionNames[static_cast<std::size_t>(action)];

@@ -1,31 +1,31 @@
 #include "actions/simulator.h"
-#include "model/station_bindings.h"
 #include "panel/panel_operations.h"
 
 namespace torvane {
 
 void Simulator::bwbl1Click() {
-    armFault(model_, {1, 2, 3, 0});
-    model_.wblKeyA = true;
-    mark(Indicator::cwbl1, 1);
-    storeWbl(model_, Station::A);
-    mark(Indicator::cnc1, 2);
-    storeNc(model_, Station::A);
-    mark(Indicator::cic2, 3);
-    icFor(model_, Station::A);
+    using enum FaultKind;
+    arm({WblFault, NcFault, IcFault, NoFault});
+    setKeyFlag(model_.wblKeyA, true);
+    mark(Indicator::cwbl1, WblFault);
+    evaluate(CircuitId::Wbl, Station::A);
+    mark(Indicator::cnc1, NcFault);
+    evaluate(CircuitId::Nc, Station::A);
+    mark(Indicator::cic2, IcFault);
+    evaluate(CircuitId::Ic, Station::A);
     refreshIndicatorsThenLamps();
-    model_.wblKeyA = false;
-    panel_.hint(HintKey::bpoz2) = hints::pozDpLzsOp;
+    setKeyFlag(model_.wblKeyA, false);
+    setHint(HintKey::bpoz2, HintText::pozDpLzsOp);
 }
 
 // Station B's Wbl arms nothing and marks nothing: it works under whatever fault is in force.
 void Simulator::bwbl2Click() {
-    model_.wblKeyB = true;
-    storeWbl(model_, Station::B);
-    storeNc(model_, Station::B);
-    icFor(model_, Station::B);
+    setKeyFlag(model_.wblKeyB, true);
+    evaluate(CircuitId::Wbl, Station::B);
+    evaluate(CircuitId::Nc, Station::B);
+    evaluate(CircuitId::Ic, Station::B);
     pulBoth(panel_, model_);
-    model_.wblKeyB = false;
+    setKeyFlag(model_.wblKeyB, false);
     sprawdzBoth(panel_, model_);
 }
 

@@ -10,7 +10,7 @@ void resetRelays(BlockModel& model) {
 }
 
 void stzasadniczy(BlockModel& model) {
-    model.activeFault = static_cast<std::int32_t>(FaultKind::NoFault);
+    model.activeFault = FaultKind::NoFault;
     resetRelays(model);
 }
 

@@ -37,8 +37,8 @@ enum class Station { A, B };
 struct BlockModel {
     StationRelays stationA;
     StationRelays stationB;
-    std::int32_t activeFault = 0;  // the fault in force, a FaultKind value
-    std::int32_t selectedFault = 0;  // the trainer's choice; reaches activeFault only through armFault
+    FaultKind activeFault = FaultKind::NoFault;  // the fault in force
+    FaultKind selectedFault = FaultKind::NoFault;  // the trainer's choice; reaches activeFault only through armFault
     bool wblKeyA = false;
     bool wblKeyB = false;
     bool pozKeyA = false;
@@ -58,5 +58,7 @@ void stzasadniczy(BlockModel& model);
 
 // Brings the trainer's choice into force when the acting key's circuits use it.
 void armFault(BlockModel& model, FaultSet allowed);
+
+static_assert(sizeof(FaultKind) == 4, "the fault fields keep their 32-bit storage");
 
 }  // namespace torvane

@@ -6,23 +6,22 @@
 
 #include "model/block_model.h"
 #include "model/fault_kind.h"
+#include "model/relay_field.h"
 
 namespace torvane {
-
-// The fields of a station's relay record, in storage order (StationRelays declares them in this order).
-enum class RelayField : std::uint8_t {
-    oWblKey, spareRelay, dKo, exitSignal, Pwy, exitSignalRepeat, Op, Dp, Poz, Wbl, Zwbl, Nc, Ic, Pwl, Zp, Lzs, W, Z,
-};
-inline constexpr std::size_t relayFieldCount = 18;
-inline constexpr std::array<std::string_view, relayFieldCount> relayFieldNames{
-    "oWblKey", "spareRelay", "dKo", "exitSignal", "Pwy", "exitSignalRepeat", "Op", "Dp", "Poz",
-    "Wbl", "Zwbl", "Nc", "Ic", "Pwl", "Zp", "Lzs", "W", "Z",
-};
-static_assert(static_cast<std::size_t>(RelayField::Z) + 1 == relayFieldCount);
 
 // The nine circuits, in the order of the fault selector's rows 1 to 9 (circuit k breaks under fault k+1).
 enum class CircuitId : std::uint8_t { Wbl, Nc, Ic, Poz, Dp, PwlLzs, Op, Zwbl, Zp };
 inline constexpr std::size_t circuitCount = 9;
+static_assert(static_cast<std::size_t>(CircuitId::Zp) + 1 == circuitCount);
+inline constexpr std::array<std::string_view, circuitCount> circuitNames{
+    "Wbl", "Nc", "Ic", "Poz", "Dp", "PwlLzs", "Op", "Zwbl", "Zp",
+};
+static_assert(!circuitNames.back().empty(), "a name is missing: the array fills the rest with empty names");
+
+[[nodiscard]] constexpr std::string_view circuitName(CircuitId id) {
+    return circuitNames[static_cast<std::size_t>(id)];
+}
 
 // Whose relay or key a contact belongs to, seen from the station whose circuit is evaluated.
 enum class ContactOwner : std::uint8_t {
@@ -103,5 +102,26 @@ struct CircuitInputs {
 [[nodiscard]] constexpr FaultKind faultOf(CircuitId id) {
     return static_cast<FaultKind>(static_cast<std::int32_t>(id) + 1);
 }
+
+// What one evaluation decided: the relay's new state and the path that decided it, by index into
+// Circuit::paths (-1: no path did: the trunk or every path was open, or the circuit's fault decided).
+struct CircuitOutcome {
+    bool energised = false;
+    std::int8_t path = -1;
+    friend constexpr bool operator==(const CircuitOutcome&, const CircuitOutcome&) = default;
+};
+
+// An evaluation in full, for drawing a circuit: the outcome, and each contact as the inputs leave it.
+// The contact states are the contacts' own: the fault in force does not change them, it acts at the coil
+// (faultInForce says whether it did).
+struct CircuitEvaluation {
+    CircuitOutcome outcome;
+    bool trunkConducts = false;
+    bool faultInForce = false;  // the fault in force is this circuit's
+    std::array<bool, maxPathsPerCircuit> pathConducts{};  // trunk aside, fault aside
+    using RunContacts = std::array<std::array<bool, maxContactsPerGroup>, maxElementsPerRun>;
+    RunContacts trunkClosed{};  // [element][contact]: closed
+    std::array<RunContacts, maxPathsPerCircuit> pathClosed{};
+};
 
 }  // namespace torvane

@@ -1,104 +1,170 @@
 #include "model/equations.h"
 
-#include "model/fault_kind.h"
-
 namespace torvane {
 namespace {
-constexpr bool isFault(std::int32_t fault, FaultKind kind) { return fault == static_cast<std::int32_t>(kind); }
+
+constexpr CircuitOutcome via(int path, bool energised = true) {
+    return {energised, static_cast<std::int8_t>(path)};
+}
+constexpr CircuitOutcome noPath(bool energised = false) { return {energised, -1}; }
+
+constexpr bool signalAtStop(const StationRelays& r) { return !r.exitSignal && !r.exitSignalRepeat; }
+
 }  // namespace
 
-bool evalWbl(std::int32_t fault, bool exitSignal, bool exitSignalRepeat, bool Pwl, bool Zp, bool Op, bool Zwbl,
-             bool Dp, bool Lzs, bool Ic, bool Poz, bool Nc, bool wblKey, bool Wbl, bool oWblKey) {
-    if (isFault(fault, FaultKind::WblFault)) {
-        return false;
+CircuitOutcome evalWbl(FaultKind fault, const CircuitInputs& in) {
+    const StationRelays& r = in.own;
+    if (fault == FaultKind::WblFault) {
+        return noPath();
     }
-    const bool signalAtStop = !exitSignal && !exitSignalRepeat;
-    const bool lineFree = !Pwl && !Zp && !Op && !Zwbl && Dp && !Lzs && !Ic && !Poz;
-    const bool pickUpThroughKey = !Nc && wblKey;
-    const bool holdingPath = Wbl && !oWblKey;  // the oWbl key opens Wbl's own holding contact
-    return signalAtStop && lineFree && (pickUpThroughKey || holdingPath);
+    const bool lineFree = !r.Pwl && !r.Zp && !r.Op && !r.Zwbl && r.Dp && !r.Lzs && !r.Ic && !r.Poz;
+    if (!signalAtStop(r) || !lineFree) {
+        return noPath();
+    }
+    if (!r.Nc && in.wblKey) {
+        return via(0);  // pick-up through the Wbl key
+    }
+    if (r.Wbl && !r.oWblKey) {
+        return via(1);  // holding through Wbl's own contact, which the oWbl key opens
+    }
+    return noPath();
 }
 
-bool evalNc(std::int32_t fault, bool Pwl, bool Zp, bool Wbl, bool Op, bool Ic, bool Zwbl) {
-    if (isFault(fault, FaultKind::NcFault)) {
-        return false;
+CircuitOutcome evalNc(FaultKind fault, const CircuitInputs& in) {
+    const StationRelays& r = in.own;
+    if (fault == FaultKind::NcFault || r.Op || r.Ic) {
+        return noPath();
     }
-    return !Op && !Ic && (Pwl || Zp || Wbl || Zwbl);
+    if (r.Pwl) {
+        return via(0);
+    }
+    if (r.Zp) {
+        return via(1);
+    }
+    if (r.Wbl) {
+        return via(2);
+    }
+    if (r.Zwbl) {
+        return via(3);
+    }
+    return noPath();
 }
 
-void evalIc(std::int32_t fault, bool Nc, bool& farIc) { farIc = Nc && !isFault(fault, FaultKind::IcFault); }
-
-bool evalPoz(std::int32_t fault, bool exitSignal, bool exitSignalRepeat, bool Pwl, bool Zp, bool Op, bool Zwbl,
-             bool Ic, bool Wbl, bool Poz, bool pozKey) {
-    if (isFault(fault, FaultKind::PozFault)) {
-        return false;
-    }
-    return !exitSignal && !exitSignalRepeat && !Pwl && !Zp && !Op && !Zwbl && Ic && !Wbl && (pozKey || Poz);
+CircuitOutcome evalIc(FaultKind fault, const CircuitInputs& in) {
+    return fault != FaultKind::IcFault && in.own.Nc ? via(0) : noPath();
 }
 
-bool evalDp(std::int32_t fault, bool exitSignal, bool exitSignalRepeat, bool Pwl, bool Zp, bool Op, bool Ic,
-            bool Lzs, bool W, bool dKo, bool oWblKey, bool Zwbl, bool Poz, bool Dp, bool stationBDp) {
-    if (isFault(fault, FaultKind::DpFault)) {
-        return Dp || stationBDp;  // the broken circuit holds, and follows station B's Dp upwards
+CircuitOutcome evalPoz(FaultKind fault, const CircuitInputs& in) {
+    const StationRelays& r = in.own;
+    if (fault == FaultKind::PozFault) {
+        return noPath();
     }
-    const bool g = !exitSignal && !exitSignalRepeat && !Pwl && !Zp && !Op && Ic && !Lzs && !W && !dKo && !oWblKey;
-    if (g && Zwbl && !Poz) {
-        return true;
+    if (!signalAtStop(r) || r.Pwl || r.Zp || r.Op || r.Zwbl || !r.Ic || r.Wbl) {
+        return noPath();
     }
-    if (g && !Zwbl && Poz) {
-        return false;
+    if (in.pozKey) {
+        return via(0);
     }
-    return Dp;
+    if (r.Poz) {
+        return via(1);
+    }
+    return noPath();
 }
 
-bool evalPwlLzs(std::int32_t fault, bool Lzs, bool Poz, bool Zwbl, bool Dp, bool farDp, bool farOp, bool farPwl) {
-    if (isFault(fault, FaultKind::PwlLzsFault)) {
-        return false;
+CircuitOutcome evalDp(FaultKind fault, const CircuitInputs& in) {
+    const StationRelays& r = in.own;
+    if (fault == FaultKind::DpFault) {
+        return noPath(r.Dp || in.stationB.Dp);  // the broken circuit holds, and follows station B's Dp upwards
     }
-    if (!Lzs && !Poz) {
-        return false;
+    const bool g = signalAtStop(r) && !r.Pwl && !r.Zp && !r.Op && r.Ic && !r.Lzs && !r.W && !r.dKo && !r.oWblKey;
+    if (g && r.Zwbl && !r.Poz) {
+        return via(0, true);
     }
-    if (farOp && !farPwl) {
-        return Poz;
+    if (g && !r.Zwbl && r.Poz) {
+        return via(1, false);
     }
-    return !Zwbl && !Dp && farDp;
+    return noPath(r.Dp);
 }
 
-bool evalOp(std::int32_t fault, bool exitSignal, bool exitSignalRepeat, bool Pwl, bool Ic, bool Wbl, bool Zp,
-            bool oWblKey, bool Op) {
-    if (isFault(fault, FaultKind::OpFault)) {
-        return Op;
+CircuitOutcome evalPwlLzs(FaultKind fault, const CircuitInputs& in) {
+    const StationRelays& r = in.own;
+    const StationRelays& far = in.far;
+    if (fault == FaultKind::PwlLzsFault || (!r.Lzs && !r.Poz)) {
+        return noPath();
     }
-    const bool signalAtStop = !exitSignal && !exitSignalRepeat;
-    if (signalAtStop && Pwl && !Ic && Wbl) {
-        return true;
+    if (far.Op && !far.Pwl) {
+        return r.Poz ? via(2) : noPath();
     }
-    if (signalAtStop && Zp && Ic && !Wbl) {
-        return false;
+    if (r.Zwbl || r.Dp || !far.Dp) {
+        return noPath();
     }
-    if (Pwl && oWblKey && !Wbl) {
-        return false;  // the oWbl key drops Op whatever the exit signal shows
-    }
-    return Op;
+    return via(r.Poz ? 0 : 1);
 }
 
-bool evalZwbl(std::int32_t fault, bool Dp, bool Poz, bool Ic, bool Lzs, bool oWblKey, bool Nc, bool Zwbl, bool Z,
-              bool W, bool exitSignal) {
-    if (isFault(fault, FaultKind::ZwblFault) || Dp || Poz) {
-        return false;
+CircuitOutcome evalOp(FaultKind fault, const CircuitInputs& in) {
+    const StationRelays& r = in.own;
+    if (fault == FaultKind::OpFault) {
+        return noPath(r.Op);
     }
-    const bool holdingOnIc = Ic && !Lzs && Zwbl;
-    const bool pickUpByOWbl = Ic && Lzs && oWblKey;
-    const bool holdingOnNc = Nc && Zwbl;
-    const bool arrivalPath = !Lzs && Z && W && !exitSignal;
-    return holdingOnIc || pickUpByOWbl || holdingOnNc || arrivalPath;
+    if (signalAtStop(r) && r.Pwl && !r.Ic && r.Wbl) {
+        return via(0, true);
+    }
+    if (signalAtStop(r) && r.Zp && r.Ic && !r.Wbl) {
+        return via(1, false);
+    }
+    if (r.Pwl && r.oWblKey && !r.Wbl) {
+        return via(2, false);  // the oWbl key drops Op whatever the exit signal shows
+    }
+    return noPath(r.Op);
 }
 
-bool evalZp(std::int32_t fault, bool farZwbl, bool farDp, bool Dp, bool Pwl, bool Ic, bool Zp, bool spareRelay) {
-    if (isFault(fault, FaultKind::ZpFault)) {
-        return false;
+CircuitOutcome evalZwbl(FaultKind fault, const CircuitInputs& in) {
+    const StationRelays& r = in.own;
+    if (fault == FaultKind::ZwblFault || r.Dp || r.Poz) {
+        return noPath();
     }
-    return farZwbl && !farDp && Dp && !Pwl && (Ic || Zp) && !spareRelay;
+    if (r.Ic && r.Lzs && r.oWblKey) {
+        return via(0);  // pick-up by the oWbl key
+    }
+    if (!r.Lzs && r.Z && r.W && !r.exitSignal) {
+        return via(1);  // the train's arrival
+    }
+    if (r.Ic && !r.Lzs && r.Zwbl) {
+        return via(2);
+    }
+    if (r.Nc && r.Zwbl) {
+        return via(3);
+    }
+    return noPath();
+}
+
+CircuitOutcome evalZp(FaultKind fault, const CircuitInputs& in) {
+    const StationRelays& r = in.own;
+    if (fault == FaultKind::ZpFault || !in.far.Zwbl || in.far.Dp || !r.Dp || r.Pwl || r.spareRelay) {
+        return noPath();
+    }
+    if (r.Ic) {
+        return via(0);
+    }
+    if (r.Zp) {
+        return via(1);
+    }
+    return noPath();
+}
+
+CircuitOutcome evalCircuit(CircuitId id, FaultKind fault, const CircuitInputs& in) {
+    switch (id) {
+        case CircuitId::Wbl: return evalWbl(fault, in);
+        case CircuitId::Nc: return evalNc(fault, in);
+        case CircuitId::Ic: return evalIc(fault, in);
+        case CircuitId::Poz: return evalPoz(fault, in);
+        case CircuitId::Dp: return evalDp(fault, in);
+        case CircuitId::PwlLzs: return evalPwlLzs(fault, in);
+        case CircuitId::Op: return evalOp(fault, in);
+        case CircuitId::Zwbl: return evalZwbl(fault, in);
+        case CircuitId::Zp: return evalZp(fault, in);
+    }
+    return noPath();
 }
 
 }  // namespace torvane

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <initializer_list>
 #include <string_view>
 
 namespace torvane {
@@ -21,22 +22,37 @@ enum class FaultKind : std::int32_t {
 };
 
 inline constexpr int faultKindCount = 10;
+static_assert(static_cast<int>(FaultKind::ZpFault) + 1 == faultKindCount);
 
 // Row texts exactly as the selector shows them ("Nc " keeps its trailing blank).
 inline constexpr std::array<std::string_view, faultKindCount> faultRowTexts{
     "Bez usterki", "Wbl", "Nc ", "Ic", "Poz", "Dp", "Pwl i Lzs", "Op", "Zwbl", "ZP",
 };
+static_assert(!faultRowTexts.back().empty(), "a row text is missing: the array fills the rest with empty texts");
 
-// A fixed set of fault indices that one action may bring into force.
+[[nodiscard]] constexpr int faultRow(FaultKind fault) { return static_cast<int>(fault); }
+
+// The fault of selector row `row`; rows outside 0 to 9 stand for no fault.
+[[nodiscard]] constexpr FaultKind faultAtRow(int row) {
+    return row >= 0 && row < faultKindCount ? static_cast<FaultKind>(row) : FaultKind::NoFault;
+}
+
+[[nodiscard]] constexpr std::string_view faultRowText(FaultKind fault) {
+    return faultRowTexts[static_cast<std::size_t>(faultRow(faultAtRow(faultRow(fault))))];  // out of range: row 0
+}
+
+// A fixed set of faults that one action may bring into force (NoFault in it: the action may also
+// take a fault out of force).
 class FaultSet {
 public:
-    constexpr FaultSet(std::initializer_list<int> faults) {
-        for (int f : faults) {
-            bits_ = static_cast<std::uint16_t>(bits_ | (1u << f));
+    constexpr FaultSet(std::initializer_list<FaultKind> faults) {
+        for (FaultKind f : faults) {
+            bits_ = static_cast<std::uint16_t>(bits_ | (1u << faultRow(f)));
         }
     }
-    [[nodiscard]] constexpr bool contains(std::int32_t fault) const {
-        return fault >= 0 && fault < faultKindCount && ((bits_ >> fault) & 1u) != 0;
+    [[nodiscard]] constexpr bool contains(FaultKind fault) const {
+        const int row = faultRow(fault);
+        return row >= 0 && row < faultKindCount && ((bits_ >> row) & 1u) != 0;
     }
 
 private:

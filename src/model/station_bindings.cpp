@@ -1,57 +1,24 @@
 #include "model/station_bindings.h"
 
+#include "model/circuits.h"
 #include "model/equations.h"
 
 namespace torvane {
-
-bool wblFor(const BlockModel& m, Station s) {
-    const StationRelays& r = m.relays(s);
-    const bool wblKey = s == Station::A ? m.wblKeyA : m.wblKeyB;
-    return evalWbl(m.activeFault, r.exitSignal, r.exitSignalRepeat, r.Pwl, r.Zp, r.Op, r.Zwbl, r.Dp, r.Lzs, r.Ic,
-                   r.Poz, r.Nc, wblKey, r.Wbl, r.oWblKey);
+namespace {
+bool resultFor(CircuitId id, const BlockModel& m, Station s) {
+    return evalCircuit(id, m.activeFault, inputsFor(m, s)).energised;
 }
+}  // namespace
 
-bool ncFor(const BlockModel& m, Station s) {
-    const StationRelays& r = m.relays(s);
-    return evalNc(m.activeFault, r.Pwl, r.Zp, r.Wbl, r.Op, r.Ic, r.Zwbl);
-}
-
-void icFor(BlockModel& m, Station s) { evalIc(m.activeFault, m.relays(s).Nc, m.relays(other(s)).Ic); }
-
-bool pozFor(const BlockModel& m, Station s) {
-    const StationRelays& r = m.relays(s);
-    const bool pozKey = s == Station::A ? m.pozKeyA : m.pozKeyB;
-    return evalPoz(m.activeFault, r.exitSignal, r.exitSignalRepeat, r.Pwl, r.Zp, r.Op, r.Zwbl, r.Ic, r.Wbl, r.Poz,
-                   pozKey);
-}
-
-bool dpFor(const BlockModel& m, Station s) {
-    const StationRelays& r = m.relays(s);
-    return evalDp(m.activeFault, r.exitSignal, r.exitSignalRepeat, r.Pwl, r.Zp, r.Op, r.Ic, r.Lzs, r.W, r.dKo,
-                  r.oWblKey, r.Zwbl, r.Poz, r.Dp, m.stationB.Dp);
-}
-
-bool pwlLzsFor(const BlockModel& m, Station s) {
-    const StationRelays& r = m.relays(s);
-    const StationRelays& far = m.relays(other(s));
-    return evalPwlLzs(m.activeFault, r.Lzs, r.Poz, r.Zwbl, r.Dp, far.Dp, far.Op, far.Pwl);
-}
-
-bool opFor(const BlockModel& m, Station s) {
-    const StationRelays& r = m.relays(s);
-    return evalOp(m.activeFault, r.exitSignal, r.exitSignalRepeat, r.Pwl, r.Ic, r.Wbl, r.Zp, r.oWblKey, r.Op);
-}
-
-bool zwblFor(const BlockModel& m, Station s) {
-    const StationRelays& r = m.relays(s);
-    return evalZwbl(m.activeFault, r.Dp, r.Poz, r.Ic, r.Lzs, r.oWblKey, r.Nc, r.Zwbl, r.Z, r.W, r.exitSignal);
-}
-
-bool zpFor(const BlockModel& m, Station s) {
-    const StationRelays& r = m.relays(s);
-    const StationRelays& far = m.relays(other(s));
-    return evalZp(m.activeFault, far.Zwbl, far.Dp, r.Dp, r.Pwl, r.Ic, r.Zp, r.spareRelay);
-}
+bool wblFor(const BlockModel& m, Station s) { return resultFor(CircuitId::Wbl, m, s); }
+bool ncFor(const BlockModel& m, Station s) { return resultFor(CircuitId::Nc, m, s); }
+void icFor(BlockModel& m, Station s) { m.relays(other(s)).Ic = resultFor(CircuitId::Ic, m, s); }
+bool pozFor(const BlockModel& m, Station s) { return resultFor(CircuitId::Poz, m, s); }
+bool dpFor(const BlockModel& m, Station s) { return resultFor(CircuitId::Dp, m, s); }
+bool pwlLzsFor(const BlockModel& m, Station s) { return resultFor(CircuitId::PwlLzs, m, s); }
+bool opFor(const BlockModel& m, Station s) { return resultFor(CircuitId::Op, m, s); }
+bool zwblFor(const BlockModel& m, Station s) { return resultFor(CircuitId::Zwbl, m, s); }
+bool zpFor(const BlockModel& m, Station s) { return resultFor(CircuitId::Zp, m, s); }
 
 void storeWbl(BlockModel& m, Station s) { m.relays(s).Wbl = wblFor(m, s); }
 void storeNc(BlockModel& m, Station s) { m.relays(s).Nc = ncFor(m, s); }

@@ -2,7 +2,7 @@
 
 namespace torvane {
 
-void markFault(PanelState& panel, Indicator indicator, std::int32_t activeFault, std::int32_t k) {
+void markFault(PanelState& panel, Indicator indicator, FaultKind activeFault, FaultKind k) {
     panel.indicator(indicator).color = activeFault == k ? faultColour : normalColour;
 }
 
@@ -39,8 +39,8 @@ void sprawdzb(PanelState& panel, const StationRelays& b) {
     panel.indicator(cpwy2).checked = b.Pwy;
 }
 
-void kolor(PanelState& panel, std::int32_t activeFault) {
-    if (activeFault != 0) {
+void kolor(PanelState& panel, FaultKind activeFault) {
+    if (activeFault != FaultKind::NoFault) {
         return;
     }
     using enum Indicator;

@@ -8,14 +8,14 @@
 namespace torvane {
 
 // Outlines the indicator red while fault k is the one in force, else gives it the panel's colour.
-void markFault(PanelState& panel, Indicator indicator, std::int32_t activeFault, std::int32_t k);
+void markFault(PanelState& panel, Indicator indicator, FaultKind activeFault, FaultKind k);
 
 // Copy station A's ten shown relays / all fourteen of station B's to the ticks.
 void sprawdza(PanelState& panel, const StationRelays& a);
 void sprawdzb(PanelState& panel, const StationRelays& b);
 
 // Clears every outline, but only once no fault is in force.
-void kolor(PanelState& panel, std::int32_t activeFault);
+void kolor(PanelState& panel, FaultKind activeFault);
 
 // Recomputes one station's desk lamps (Wyjazd, Przyjazd, Pwl) from its relays.
 void pul(const StationRelays& station, LampState& wyjazd, LampState& przyjazd, LampState& pwl);

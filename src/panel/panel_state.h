@@ -18,6 +18,8 @@ inline constexpr std::array<std::string_view, indicatorCount> indicatorNames{
     "cwbl1", "cop1", "cdp1", "cpoz1", "czwbl1", "cnc1", "cic1", "clzs1", "cpwl1", "czp1", "cw1", "cz1", "cdkob", "cpwy1",
     "cwbl2", "cop2", "cdp2", "cpoz2", "czwbl2", "cnc2", "cic2", "clzs2", "cpwl2", "czp2", "cw2", "cz2", "cdko2", "cpwy2",
 };
+static_assert(static_cast<std::size_t>(Indicator::cpwy2) + 1 == indicatorCount);
+static_assert(!indicatorNames.back().empty(), "a name is missing: the array fills the rest with empty names");
 
 struct IndicatorState {
     bool checked = false;
@@ -34,6 +36,8 @@ inline constexpr std::array<std::string_view, lampCount> lampNames{
     "ALed1", "ALed2", "ALed3", "ALed4", "ALed5", "ALed6", "ALed7", "ALed8", "ALed9",
     "ALed10", "ALed11", "ALed12", "ALed13", "ALed14", "ALed15", "ALed16", "ALed17", "ALed18",
 };
+static_assert(static_cast<std::size_t>(Lamp::ALed18) + 1 == lampCount);
+static_assert(!lampNames.back().empty(), "a name is missing: the array fills the rest with empty names");
 
 struct LampState {
     bool Value = false;
@@ -49,6 +53,8 @@ enum class HintKey : std::size_t { bwbl1, Button2, Button5, bpoz2, Button6 };
 inline constexpr std::size_t hintKeyCount = 5;
 inline constexpr std::array<std::string_view, hintKeyCount> hintKeyNames{"bwbl1", "Button2", "Button5", "bpoz2",
                                                                          "Button6"};
+static_assert(static_cast<std::size_t>(HintKey::Button6) + 1 == hintKeyCount);
+static_assert(!hintKeyNames.back().empty(), "a name is missing: the array fills the rest with empty names");
 
 // Every hint text the desk ever shows; hints point at these, so setting one allocates nothing.
 namespace hints {
@@ -63,6 +69,8 @@ inline constexpr std::string_view koC = "nc,ic,dp,op,zwbl,zp";
 enum class ToggleKey : std::size_t { sema, semc, eonc };
 inline constexpr std::size_t toggleKeyCount = 3;
 inline constexpr std::array<std::string_view, toggleKeyCount> toggleKeyNames{"sema", "semc", "eonc"};
+static_assert(static_cast<std::size_t>(ToggleKey::eonc) + 1 == toggleKeyCount);
+static_assert(!toggleKeyNames.back().empty(), "a name is missing: the array fills the rest with empty names");
 
 // Everything the window shows, as plain data that the operations read and write.
 struct PanelState {

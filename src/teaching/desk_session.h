@@ -10,6 +10,7 @@ namespace torvane {
 // handler with its trace and keeps the record for the teaching aids.
 class DeskSession {
 public:
+    DeskSession();
     void FormCreate() { sim_.FormCreate(); }
     const ActionRecord& perform(UserAction action);
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "teaching/history.h"
@@ -8,7 +9,8 @@
 namespace torvane {
 
 struct NarrationOptions {
-    // During an exercise the broken circuit stays unnamed: "obwód przerwany".
+    // During an exercise the broken circuit stays unnamed: "obwód przerwany". Nothing names the fault
+    // either: no fault row, no outline, no fault brought into or out of force.
     bool hideFault = false;
 };
 
@@ -18,5 +20,9 @@ struct NarrationOptions {
 
 // Every step of the action, one Polish line each, in order.
 [[nodiscard]] std::vector<std::string> stepTexts(const ActionRecord& record, NarrationOptions options = {});
+
+// The key or command as the desk names it, with the station for keys both desks have and the new
+// position for toggle keys: "Wbl (stacja A)", "Ko C", "A (wciśnięty)", "Kasuj usterki".
+[[nodiscard]] std::string actionTitle(const ActionRecord& record);
 
 }  // namespace torvane

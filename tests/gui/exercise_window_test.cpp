@@ -261,11 +261,11 @@ void ExerciseWindowTest::hiddenMeansHiddenForEveryFault() {
         const auto kind = static_cast<FaultKind>(fault);
         startExercise(1, 1, {fault});
         QCOMPARE(mode_->exercise()->hiddenFault(), kind);
-        QCOMPARE(shown_.window().simulator().model().selectedFault, fault);
+        QCOMPARE(shown_.window().simulator().model().selectedFault, kind);
         bool armed = false;
         for (const char* key : run) {
             shown_.click(key);
-            armed = armed || shown_.window().simulator().model().activeFault == fault;
+            armed = armed || shown_.window().simulator().model().activeFault == kind;
             const QStringList found = revealing(kind);
             QVERIFY2(found.isEmpty(), qPrintable(QStringLiteral("%1 after %2: %3").arg(fault).arg(key).arg(found.join(" | "))));
         }
@@ -282,8 +282,8 @@ void ExerciseWindowTest::neutralRestartsTheTaskWithTheSameFault() {
     shown_.click("bwbl1");
     shown_.window().findChild<QAction*>("Stneutralny1")->trigger();
     const BlockModel& model = shown_.window().simulator().model();
-    QCOMPARE(model.selectedFault, 2);
-    QCOMPARE(model.activeFault, 0);
+    QCOMPARE(model.selectedFault, FaultKind::NcFault);
+    QCOMPARE(model.activeFault, FaultKind::NoFault);
     QVERIFY(!model.stationA.Wbl);
     shown_.click("bwbl1");
     QVERIFY(model.stationA.Wbl && !model.stationA.Nc);

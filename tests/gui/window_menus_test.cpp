@@ -154,7 +154,7 @@ void WindowMenusTest::bothNeutralCommandsDoTheSame() {
     StationRelays basic;
     basic.Dp = true;
     QVERIFY(fromMenuBar.stationA == basic && fromMenuBar.stationB == basic);
-    QCOMPARE(fromMenuBar.selectedFault, 0);
+    QCOMPARE(faultRow(fromMenuBar.selectedFault), 0);
     QVERIFY(shown_.element<QAbstractButton>("rg0")->isChecked());
     QVERIFY(shown_.element<QAbstractButton>("eonc")->isChecked());
 }

@@ -185,7 +185,7 @@ void WindowRunTest::faultRowAnswersAClickAnywhereInItsCell() {
     QVERIFY(!shown_.element<QAbstractButton>(QStringLiteral("rg0"))->isChecked());
     // Only the choice changes: no relay, no fault in force, no colour.
     BlockModel expected = before;
-    expected.selectedFault = 7;
+    expected.selectedFault = FaultKind::OpFault;
     QVERIFY(shown_.window().simulator().model() == expected);
     for (const IndicatorBox* box : shown_.window().findChildren<IndicatorBox*>()) {
         QCOMPARE(box->ground(), QColor(0, 179, 179));

@@ -149,7 +149,7 @@ QString exerciseInvariant(const TForm1& window) {
     if (exercise.answered() == window.faultHidden()) {
         return QStringLiteral("the fault is %1 after the answer").arg(exercise.answered() ? "hidden" : "shown before");
     }
-    if (!exercise.answered() && window.simulator().model().selectedFault != static_cast<int>(exercise.hiddenFault())) {
+    if (!exercise.answered() && window.simulator().model().selectedFault != exercise.hiddenFault()) {
         return QStringLiteral("the hidden fault is not the task's");
     }
     return {};

@@ -82,11 +82,10 @@ QString modelInvariant(const BlockModel& model) {
     if (model.wblKeyA || model.wblKeyB || model.pozKeyA || model.pozKeyB) {
         return QStringLiteral("a Wbl or Poz key flag is still set between events");
     }
-    if (model.activeFault < 0 || model.activeFault >= faultKindCount || model.selectedFault < 0 ||
-        model.selectedFault >= faultKindCount) {
-        return QStringLiteral("fault index out of range: active %1, selected %2")
-            .arg(model.activeFault)
-            .arg(model.selectedFault);
+    const int active = faultRow(model.activeFault);
+    const int selected = faultRow(model.selectedFault);
+    if (active < 0 || active >= faultKindCount || selected < 0 || selected >= faultKindCount) {
+        return QStringLiteral("fault index out of range: active %1, selected %2").arg(active).arg(selected);
     }
     return {};
 }
@@ -203,11 +202,11 @@ QString keyInvariant(const TForm1& window, const BlockModel& model, const PanelS
         }
     }
     const int shownRow = window.faultHidden() ? -1 : panel.rgRow;
-    if (checkedRow != shownRow || (checkedRow >= 0 && model.selectedFault != checkedRow)) {
+    if (checkedRow != shownRow || (checkedRow >= 0 && faultRow(model.selectedFault) != checkedRow)) {
         return QStringLiteral("rg shows row %1, panel row %2, selectedFault %3")
             .arg(checkedRow)
             .arg(panel.rgRow)
-            .arg(model.selectedFault);
+            .arg(faultRow(model.selectedFault));
     }
     return {};
 }

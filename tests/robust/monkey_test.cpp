@@ -249,7 +249,7 @@ void MonkeyTest::invariantsCatchABrokenPicture_data() {
         w.findChild<TALed*>(QStringLiteral("ALed7"))->setValue(false);
     }) << QStringLiteral("ALed7");
     QTest::newRow("rg row differs from the choice") << Break([](TForm1&, torvane::Simulator& s) {
-        s.modelForTest().selectedFault = 4;
+        s.modelForTest().selectedFault = torvane::FaultKind::PozFault;
     }) << QStringLiteral("selectedFault 4");
 }
 

@@ -4,6 +4,7 @@
 #include <QLabel>
 
 #include "model/block_model.h"
+#include "model/relay_field.h"
 #include "panel/panel_state.h"
 #include "ui/taled.h"
 #include "ui/tform1.h"
@@ -81,16 +82,11 @@ private:
 };
 
 void relays(JsonLine& json, const StationRelays& r) {
-    const std::pair<std::string_view, bool> fields[] = {
-        {"oWblKey", r.oWblKey}, {"spareRelay", r.spareRelay}, {"dKo", r.dKo}, {"exitSignal", r.exitSignal},
-        {"Pwy", r.Pwy}, {"exitSignalRepeat", r.exitSignalRepeat}, {"Op", r.Op}, {"Dp", r.Dp}, {"Poz", r.Poz},
-        {"Wbl", r.Wbl}, {"Zwbl", r.Zwbl}, {"Nc", r.Nc}, {"Ic", r.Ic}, {"Pwl", r.Pwl}, {"Zp", r.Zp},
-        {"Lzs", r.Lzs}, {"W", r.W}, {"Z", r.Z},
-    };
     json.open();
-    for (const auto& [name, value] : fields) {
-        json.key(name);
-        json.boolean(value);
+    for (std::size_t i = 0; i < relayFieldCount; ++i) {
+        const auto field = static_cast<RelayField>(i);
+        json.key(relayFieldName(field));
+        json.boolean(relayState(r, field));
     }
     json.close();
 }
@@ -113,9 +109,9 @@ std::string stateLine(std::string_view step, const TForm1& window) {
     json.key("B");
     relays(json, model.stationB);
     json.key("activeFault");
-    json.number(model.activeFault);
+    json.number(faultRow(model.activeFault));
     json.key("selectedFault");
-    json.number(model.selectedFault);
+    json.number(faultRow(model.selectedFault));
 
     json.key("indicators");
     json.open();

@@ -1,0 +1,6 @@
+# The teaching aids' Qt-free logic: the session's records, their narration and the change marks.
+add_executable(teaching_tests
+  teaching_narration_test.cpp
+)
+target_link_libraries(teaching_tests PRIVATE torvane_teaching GTest::gtest_main)
+gtest_discover_tests(teaching_tests DISCOVERY_MODE PRE_TEST)
