@@ -8,14 +8,14 @@ namespace torvane {
 
 namespace {
 
-struct RelayField {
+struct ComparedRelay {
     std::string_view name;
     bool StationRelays::*field;
 };
 
 // The relays as the panels and the narration name them; the key flag oWblKey is no relay and the
 // spare relay never moves, so neither is compared.
-constexpr std::array<RelayField, 16> relayFields{{
+constexpr std::array<ComparedRelay, 16> relayFields{{
     {"dKo", &StationRelays::dKo},
     {"semafor wyjazdowy", &StationRelays::exitSignal},
     {"Pwy", &StationRelays::Pwy},
@@ -58,7 +58,7 @@ std::vector<RelayDifference> relayDifferences(const BlockModel& withFault, const
     for (const Station station : {Station::A, Station::B}) {
         const StationRelays& real = withFault.relays(station);
         const StationRelays& shadow = withoutFault.relays(station);
-        for (const RelayField& relay : relayFields) {
+        for (const ComparedRelay& relay : relayFields) {
             if (real.*relay.field != shadow.*relay.field) {
                 differences.push_back({station, relay.name, real.*relay.field, shadow.*relay.field});
             }

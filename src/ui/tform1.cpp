@@ -16,6 +16,8 @@
 #include "ui/accessibility.h"
 #include "ui/fonts.h"
 #include "ui/taled.h"
+#include "ui/teaching/action_log_window.h"
+#include "ui/teaching/relay_chart_window.h"
 #include "ui/tform1_indicator.h"
 #include "ui/upom/tform2.h"
 
@@ -80,6 +82,9 @@ void TForm1::Oprogramie1Click() {
 void TForm1::perform(UserAction action) {
     session_.perform(action);
     draw();
+    if (changeMarksOn_) {
+        drawChangeMarks();
+    }
     emit actionPerformed();
 }
 

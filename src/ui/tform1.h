@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <memory>
 
 #include <QMainWindow>
 
@@ -17,6 +18,9 @@ class IndicatorBox;
 class TAboutBox;
 class TALed;
 class TForm2;
+class ActionLogWindow;
+class ChangeMarks;
+class RelayChartWindow;
 
 // The main window: the track diagram, both desks, the relay indicator panels, "Kasuj usterki" and the
 // fault selector. It owns the desk session; every click performs its element's action through the
@@ -49,6 +53,14 @@ public:
     // said to a screen reader (tform1_exercise.cpp).
     void setFaultHidden(bool hidden);
     [[nodiscard]] bool faultHidden() const { return faultHidden_; }
+    // Teaching aids (menu "NAUKA"), each window created the first time it is opened.
+    void showActionLog();
+    void showRelayChart();
+    void setChangeMarks(bool on);
+    [[nodiscard]] bool changeMarksOn() const { return changeMarksOn_; }
+    // The windows once opened, else null.
+    [[nodiscard]] ActionLogWindow* actionLogWindow() const { return actionLog_.get(); }
+    [[nodiscard]] RelayChartWindow* relayChartWindow() const { return relayChart_.get(); }
 
 signals:
     // The main window has been closed: the program ends.
@@ -68,6 +80,8 @@ private:
     // The menu "NAUKA" and its items (tform1_teaching.cpp).
     void buildTeachingMenu();
     void wireHandlers();
+    // Marks the indicators the last action changed, or none with the marks off.
+    void drawChangeMarks();
 
     torvane::DeskSession session_;
 
@@ -84,4 +98,9 @@ private:
     TAboutBox* aboutBox_ = nullptr;
     bool centred_ = false;
     bool faultHidden_ = false;
+
+    std::unique_ptr<ActionLogWindow> actionLog_;
+    std::unique_ptr<RelayChartWindow> relayChart_;
+    std::array<ChangeMarks*, 2> changeMarks_{};  // over station A's and B's indicator panels
+    bool changeMarksOn_ = false;
 };

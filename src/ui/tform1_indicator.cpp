@@ -20,9 +20,33 @@ void IndicatorBox::setGround(const QColor& colour) {
     QPalette pal = palette();
     pal.setColor(backgroundRole(), colour);
     setPalette(pal);
-    // A screen reader cannot see the red outline: it is told that the relay's circuit is broken.
-    const bool marked = colour == QColor::fromRgb(static_cast<QRgb>(torvane::faultColour));
-    setAccessibleDescription(marked ? QStringLiteral("przerwa w obwodzie") : QString());
+    describe();
+}
+
+void IndicatorBox::setChange(int change) {
+    if (change_ != change) {
+        change_ = change;
+        describe();
+    }
+}
+
+void IndicatorBox::describe() {
+    // A screen reader cannot see the red outline: it is told that the relay's circuit is broken, and,
+    // with the change marks on, what the last action did to the relay.
+    const bool marked = ground() == QColor::fromRgb(static_cast<QRgb>(torvane::faultColour));
+    QStringList parts;
+    if (marked) {
+        parts << QStringLiteral("przerwa w obwodzie");
+    }
+    if (change_ > 0) {
+        parts << QStringLiteral("wzbudzony w ostatnim działaniu");
+    } else if (change_ < 0) {
+        parts << QStringLiteral("odpadnięty w ostatnim działaniu");
+    }
+    const QString description = parts.join(QStringLiteral("; "));
+    if (accessibleDescription() != description) {
+        setAccessibleDescription(description);
+    }
 }
 
 void IndicatorBox::setTicked(bool ticked) {

@@ -18,6 +18,15 @@ public:
     void setTicked(bool ticked);
     bool ticked() const { return checkState() == Qt::Checked; }
 
+    // What the last action did to the relay, for the change marks: +1 picked up, -1 dropped, 0 neither
+    // or the marks are off. Told to assistive tools beside the broken circuit.
+    void setChange(int change);
+
 protected:
     void paintEvent(QPaintEvent* event) override;
+
+private:
+    void describe();
+
+    int change_ = 0;
 };

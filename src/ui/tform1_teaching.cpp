@@ -1,9 +1,17 @@
 // The menu "NAUKA": the teaching aids beside the desk. Each aid adds its items here; its window is
 // created the first time it is opened, so that start-up stays as quick as before.
+#include <QAction>
 #include <QMenu>
 #include <QMenuBar>
 
+#include "teaching/desk_changes.h"
+#include "ui/teaching/action_log_window.h"
+#include "ui/teaching/change_marks.h"
+#include "ui/teaching/relay_chart_window.h"
 #include "ui/tform1.h"
+#include "ui/tform1_indicator.h"
+
+using namespace torvane;
 
 void TForm1::buildTeachingMenu() {
     teachingMenu_ = menuBar()->addMenu(QStringLiteral("NAUKA"));
@@ -11,4 +19,76 @@ void TForm1::buildTeachingMenu() {
     teachingMenu_->menuAction()->setObjectName(QStringLiteral("Nauka1Action"));
     // Menus are windows of their own and would not inherit the desk's font.
     teachingMenu_->setFont(font());
+
+    QAction* log = teachingMenu_->addAction(QStringLiteral("Przebieg"));
+    log->setObjectName(QStringLiteral("Przebieg1"));
+    connect(log, &QAction::triggered, this, &TForm1::showActionLog);
+
+    QAction* marks = teachingMenu_->addAction(QStringLiteral("Znaczniki zmian"));
+    marks->setObjectName(QStringLiteral("Znacznikizmian1"));
+    marks->setCheckable(true);
+    connect(marks, &QAction::toggled, this, &TForm1::setChangeMarks);
+
+    QAction* chart = teachingMenu_->addAction(QStringLiteral("Wykres przekaźników"));
+    chart->setObjectName(QStringLiteral("Wykresprzekaznikow1"));
+    connect(chart, &QAction::triggered, this, &TForm1::showRelayChart);
+}
+
+void TForm1::showActionLog() {
+    if (!actionLog_) {
+        actionLog_ = std::make_unique<ActionLogWindow>(session_.history());
+        connect(this, &TForm1::actionPerformed, actionLog_.get(), &ActionLogWindow::follow);
+        actionLog_->setFaultHidden(faultHidden_);
+    }
+    actionLog_->showNonModal();
+}
+
+void TForm1::showRelayChart() {
+    if (!relayChart_) {
+        relayChart_ = std::make_unique<RelayChartWindow>(session_.history());
+        connect(this, &TForm1::actionPerformed, relayChart_.get(), &RelayChartWindow::follow);
+        relayChart_->setFaultHidden(faultHidden_);
+    }
+    relayChart_->showNonModal();
+}
+
+void TForm1::setChangeMarks(bool on) {
+    if (changeMarksOn_ == on) {
+        return;
+    }
+    changeMarksOn_ = on;
+    if (on && changeMarks_[0] == nullptr) {
+        changeMarks_ = {new ChangeMarks(findChild<QWidget*>(QStringLiteral("Panel2"))),
+                        new ChangeMarks(findChild<QWidget*>(QStringLiteral("Panel3")))};
+    }
+    for (ChangeMarks* overlay : changeMarks_) {
+        overlay->setVisible(on);
+        if (on) {
+            overlay->raise();
+        }
+    }
+    drawChangeMarks();
+    if (auto* item = findChild<QAction*>(QStringLiteral("Znacznikizmian1")); item->isChecked() != on) {
+        item->setChecked(on);
+    }
+}
+
+void TForm1::drawChangeMarks() {
+    std::array<IndicatorChange, indicatorCount> changes{};
+    if (changeMarksOn_ && !session_.history().empty()) {
+        changes = indicatorChanges(session_.history().back());
+    }
+    std::array<std::vector<ChangeMarks::Mark>, 2> marks;
+    for (std::size_t i = 0; i < indicatorCount; ++i) {
+        IndicatorBox* box = indicators_[i];
+        const IndicatorChange change = changes[i];
+        box->setChange(change == IndicatorChange::PickedUp ? 1 : change == IndicatorChange::Dropped ? -1 : 0);
+        if (change != IndicatorChange::None) {
+            marks[i < indicatorCount / 2 ? 0 : 1].push_back({box->geometry(), change});
+        }
+    }
+    if (changeMarks_[0] != nullptr) {
+        changeMarks_[0]->setMarks(std::move(marks[0]));
+        changeMarks_[1]->setMarks(std::move(marks[1]));
+    }
 }

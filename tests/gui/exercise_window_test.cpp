@@ -28,6 +28,9 @@
 #include "ui/exercise/file_choice.h"
 #include "ui/exercise/scenario_player.h"
 #include "ui/exercise/summary_dialog.h"
+#include "ui/teaching/action_log_model.h"
+#include "ui/teaching/action_log_window.h"
+#include "ui/teaching/relay_chart_window.h"
 #include "ui/tform1_indicator.h"
 
 using namespace torvane;
@@ -168,13 +171,34 @@ private:
     // Whatever names the broken relay as broken, anywhere in the program's windows.
     QStringList revealing(FaultKind fault) {
         QStringList found;
+        QList<QPair<QString, QStringList>> sources;
         for (QWidget* w : QApplication::allWidgets()) {
-            for (const QString& text : textsOf(w)) {
+            sources.append({w->objectName(), textsOf(w)});
+        }
+        // The log's entries with every step, opened or not, and each column's entry on the chart.
+        if (ActionLogWindow* log = shown_.window().actionLogWindow()) {
+            sources.append({QStringLiteral("Przebieg"), log->model().plainText().split('\n')});
+        }
+        if (RelayChartWindow* chart = shown_.window().relayChartWindow()) {
+            QStringList entries;
+            for (int column = 0; column < static_cast<int>(chart->chart().columnCount); ++column) {
+                entries << chart->canvas().columnEntry(column);
+            }
+            sources.append({QStringLiteral("Wykres przekaźników"), entries});
+            if (!chart->chart().faultSpans.empty()) {
+                found << QStringLiteral("the chart shades a fault");
+            }
+        }
+        // A key is named as the desk names it ("Wbl (stacja A)"): that is the key pressed, not a relay.
+        static const QRegularExpression keyNames(QStringLiteral("\\b(o?Wbl|Poz) \\(stacja [AB]\\)"));
+        for (const auto& [source, texts] : sources) {
+            for (QString text : texts) {
+                text.remove(keyNames);
                 const bool faulty = std::any_of(faultWords.begin(), faultWords.end(),
                                                 [&](const QString& word) { return text.contains(word, Qt::CaseInsensitive); });
                 for (const QString& relay : brokenRelays[static_cast<int>(fault)]) {
                     if (faulty && text.contains(QRegularExpression(QStringLiteral("\\b%1\\b").arg(relay)))) {
-                        found << w->objectName() + ": " + text;
+                        found << source + ": " + text;
                     }
                 }
             }

@@ -1,0 +1,75 @@
+#include "ui/teaching/action_log_window.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLocale>
+#include <QPushButton>
+#include <QTreeView>
+#include <QVBoxLayout>
+
+#include "teaching/history.h"
+#include "ui/non_modal_window.h"
+#include "ui/teaching/action_log_model.h"
+
+namespace {
+constexpr QSize footprint(560, 420);
+}
+
+ActionLogWindow::ActionLogWindow(const torvane::History& history, QWidget* parent)
+    : QWidget(parent, Qt::Window), history_(history), model_(new ActionLogModel(history, this)),
+      list_(new QTreeView(this)), droppedNote_(new QLabel(this)) {
+    setObjectName(QStringLiteral("Przebieg"));
+    setWindowTitle(QStringLiteral("Przebieg"));
+    resize(footprint);
+
+    droppedNote_->setObjectName(QStringLiteral("PrzebiegUsuniete"));
+    droppedNote_->setWordWrap(true);
+    list_->setObjectName(QStringLiteral("PrzebiegLista"));
+    list_->setModel(model_);
+    list_->setHeaderHidden(true);
+    list_->setUniformRowHeights(true);
+    list_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    list_->setAccessibleName(QStringLiteral("Przebieg działań"));
+
+    auto* copy = new QPushButton(QStringLiteral("Kopiuj do schowka"), this);
+    copy->setObjectName(QStringLiteral("PrzebiegKopiuj"));
+    connect(copy, &QPushButton::clicked, this, &ActionLogWindow::copyToClipboard);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(copy);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(droppedNote_);
+    layout->addWidget(list_);
+    layout->addLayout(buttons);
+    showDropped();
+    list_->scrollToBottom();
+}
+
+void ActionLogWindow::showNonModal() { showNonModalWindow(*this, footprint, placed_); }
+
+void ActionLogWindow::follow() {
+    model_->follow();
+    showDropped();
+    list_->scrollToBottom();
+}
+
+void ActionLogWindow::copyToClipboard() {
+    QString text = droppedNote_->isHidden() ? QString() : droppedNote_->text() + QLatin1Char('\n');
+    QGuiApplication::clipboard()->setText(text + model_->plainText());
+}
+
+void ActionLogWindow::showDropped() {
+    const std::size_t dropped = history_.dropped();
+    droppedNote_->setVisible(dropped != 0);
+    if (dropped != 0) {
+        droppedNote_->setText(QStringLiteral("Przebieg przechowuje ostatnie %1 działań; wcześniejszych "
+                                             "usunięto: %2.")
+                                  .arg(QLocale(QLocale::Polish).toString(static_cast<qulonglong>(torvane::History::capacity)))
+                                  .arg(dropped));
+    }
+}
+
+void ActionLogWindow::setFaultHidden(bool hidden) { model_->setFaultHidden(hidden); }

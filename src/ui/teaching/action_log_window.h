@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QWidget>
+
+class QLabel;
+class QTreeView;
+class ActionLogModel;
+
+namespace torvane {
+class History;
+}
+
+// "Przebieg": every action of the session in plain Polish, newest last; an entry opens to its steps.
+// Non-modal, like the help window; it follows the desk while open or hidden.
+class ActionLogWindow : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit ActionLogWindow(const torvane::History& history, QWidget* parent = nullptr);
+
+    void showNonModal();
+    // Takes in the actions performed since the last call and shows the newest.
+    void follow();
+    // Puts the whole log on the clipboard.
+    void copyToClipboard();
+
+    [[nodiscard]] ActionLogModel& model() { return *model_; }
+    // During an exercise task the entries leave the broken circuit unnamed.
+    void setFaultHidden(bool hidden);
+
+private:
+    void showDropped();
+
+    const torvane::History& history_;
+    ActionLogModel* model_;
+    QTreeView* list_;
+    QLabel* droppedNote_;
+    bool placed_ = false;
+};

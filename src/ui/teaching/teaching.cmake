@@ -1,0 +1,15 @@
+# The teaching aids' windows and the change marks over the desk.
+target_sources(torvane_ui PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/action_log_model.h
+  ${CMAKE_CURRENT_LIST_DIR}/action_log_model.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/action_log_window.h
+  ${CMAKE_CURRENT_LIST_DIR}/action_log_window.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/change_marks.h
+  ${CMAKE_CURRENT_LIST_DIR}/change_marks.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/relay_chart_painter.h
+  ${CMAKE_CURRENT_LIST_DIR}/relay_chart_painter.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/relay_chart_window.h
+  ${CMAKE_CURRENT_LIST_DIR}/relay_chart_window.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/chart_export.h
+  ${CMAKE_CURRENT_LIST_DIR}/chart_export.cpp
+)
