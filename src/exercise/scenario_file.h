@@ -23,7 +23,7 @@ struct Scenario {
     std::string closingNarration;  // "#" lines after the last step
 };
 
-inline constexpr std::size_t maxScenarioBytes = 1024 * 1024;
+inline constexpr std::size_t maxScenarioBytes = std::size_t{1024} * 1024;
 
 struct ScenarioReading {
     std::optional<Scenario> scenario;
