@@ -20,3 +20,9 @@ gtest_discover_tests(core_tests DISCOVERY_MODE PRE_TEST)
 add_executable(access_speech_test access_speech_test.cpp)
 target_link_libraries(access_speech_test PRIVATE torvane_access torvane_desk_script GTest::gtest_main)
 gtest_discover_tests(access_speech_test DISCOVERY_MODE PRE_TEST)
+# The exercise mode's logic: drawn tasks, the explanation, scores and scenario files.
+add_executable(exercise_tests exercise_test.cpp)
+target_link_libraries(exercise_tests PRIVATE torvane_exercise GTest::gtest_main)
+target_compile_definitions(exercise_tests PRIVATE
+  TORVANE_EXAMPLE_SCENARIO="${PROJECT_SOURCE_DIR}/examples/scenariusz-przejazd.txt")
+gtest_discover_tests(exercise_tests DISCOVERY_MODE PRE_TEST)

@@ -48,3 +48,5 @@ target_include_directories(replay_element_test PRIVATE ${PROJECT_SOURCE_DIR}/too
 # The whole run by key events alone, with what is spoken after each step.
 torvane_window_test(keyboard_run_test)
 target_link_libraries(keyboard_run_test PRIVATE torvane_desk_script)
+# The exercise mode and the scenario player.
+torvane_window_test(exercise_window_test)

@@ -8,6 +8,7 @@ add_executable(monkey_test
   robust/monkey_driver.cpp
   robust/monkey_invariants.h
   robust/monkey_invariants.cpp
+  robust/monkey_exercise.cpp
 )
 set_target_properties(monkey_test PROPERTIES AUTOMOC ON)
 # Clicks travel the window system's path, as a user's do: a disabled key hands them to its parent,

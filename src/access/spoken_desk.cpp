@@ -62,7 +62,7 @@ std::string_view colourWords(Rgb colour) {
     }
 }
 
-bool marked(const IndicatorState& indicator) { return indicator.color == faultColour; }
+bool marked(const IndicatorState& indicator) { return indicator.marked; }
 
 std::string rowText(int row) {
     if (row < 0 || row >= faultKindCount) {

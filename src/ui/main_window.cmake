@@ -10,4 +10,5 @@ target_sources(torvane_ui PRIVATE
   desk_colour.h
   tform1_program.h
   tform1_program.cpp
+  tform1_exercise.cpp
 )

@@ -117,7 +117,8 @@ void TForm1::draw() {
 
     for (std::size_t i = 0; i < indicatorCount; ++i) {
         indicators_[i]->setTicked(panel.indicators[i].checked);
-        indicators_[i]->setGround(toQColor(panel.indicators[i].color), panel.indicators[i].marked);
+        indicators_[i]->setGround(toQColor(faultHidden_ ? normalColour : panel.indicators[i].color),
+                                  !faultHidden_ && panel.indicators[i].marked);
     }
 
     for (std::size_t i = 0; i < lampCount; ++i) {
@@ -143,9 +144,10 @@ void TForm1::draw() {
         trainArrow_->setVisible(panel.trainArrowVisible);
     }
 
-    if (faultRows_->checkedId() != panel.rgRow) {
-        if (panel.rgRow >= 0) {
-            faultRows_->button(panel.rgRow)->setChecked(true);
+    const int shownRow = faultHidden_ ? -1 : panel.rgRow;
+    if (faultRows_->checkedId() != shownRow) {
+        if (shownRow >= 0) {
+            faultRows_->button(shownRow)->setChecked(true);
         } else {
             // An exclusive group keeps one row checked; no row at all needs the exclusivity lifted.
             faultRows_->setExclusive(false);

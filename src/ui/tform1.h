@@ -52,6 +52,10 @@ public:
     // Brings every widget in line with the panel data.
     void draw();
 
+    // While an exercise task runs the fault in force stays unseen: no outline, no selected row, nothing
+    // said to a screen reader (tform1_exercise.cpp).
+    void setFaultHidden(bool hidden);
+    [[nodiscard]] bool faultHidden() const { return faultHidden_; }
     // Teaching aids (menu "NAUKA"), each window created the first time it is opened.
     void showActionLog();
     void showRelayChart();
@@ -64,6 +68,8 @@ public:
     // circuit of one relay opened in it (nothing happens for a relay no circuit drives).
     CircuitDiagramWindow& circuitDiagrams();
     void openCircuitDiagram(torvane::RelayField relay, torvane::Station station);
+    // Opens the circuit that a fault breaks (its relay at station A, or where its coil is station B's).
+    void openCircuitDiagramOf(torvane::FaultKind fault);
 
 signals:
     // The main window has been closed: the program ends.
@@ -104,6 +110,7 @@ private:
     TForm2* helpWindow_ = nullptr;
     TAboutBox* aboutBox_ = nullptr;
     bool centred_ = false;
+    bool faultHidden_ = false;
 
     std::unique_ptr<ActionLogWindow> actionLog_;
     std::unique_ptr<RelayChartWindow> relayChart_;

@@ -6,6 +6,7 @@
 
 #include "diagram/block_circuits.h"
 #include "diagram/indicator_relays.h"
+#include "model/circuits.h"
 #include "ui/diagram/circuit_diagram_window.h"
 #include "ui/tform1.h"
 #include "ui/tform1_indicator.h"
@@ -48,6 +49,7 @@ CircuitDiagramWindow& TForm1::circuitDiagrams() {
     if (circuitDiagrams_ == nullptr) {
         circuitDiagrams_ = new CircuitDiagramWindow(session_, torvane::diagram::blockCircuits(), this);
         connect(this, &TForm1::actionPerformed, circuitDiagrams_, &CircuitDiagramWindow::refresh);
+        circuitDiagrams_->setFaultHidden(faultHidden_);
     }
     return *circuitDiagrams_;
 }
@@ -57,4 +59,15 @@ void TForm1::openCircuitDiagram(torvane::RelayField relay, torvane::Station stat
     if (window.openRelay(relay, station)) {
         window.showNonModal();
     }
+}
+
+void TForm1::openCircuitDiagramOf(torvane::FaultKind fault) {
+    if (fault == torvane::FaultKind::NoFault) {
+        return;
+    }
+    const auto id = static_cast<torvane::CircuitId>(static_cast<int>(fault) - 1);
+    const torvane::Circuit& circuit = torvane::circuitFor(id);
+    const torvane::Station station =
+        circuit.coilOwners[0] == torvane::ContactOwner::Far ? torvane::Station::B : torvane::Station::A;
+    openCircuitDiagram(circuit.coilRelays[0], station);
 }

@@ -10,6 +10,7 @@
 #include "ui/access/focus_mark_style.h"
 #include "ui/accessibility.h"
 #include "ui/app_icon.h"
+#include "ui/exercise/exercise_mode.h"
 #include "ui/fonts.h"
 #include "ui/tform1.h"
 #include "ui/upom/tform2.h"
@@ -44,6 +45,9 @@ void prepareLook(QApplication& app) {
 Program::Program(QApplication& app) {
     prepareLook(app);
     form1_ = std::make_unique<TForm1>();
+    installExerciseMode(*form1_);
+    ExerciseMode::of(*form1_)->setDiagramOpener(
+        [form = form1_.get()](torvane::FaultKind fault) { form->openCircuitDiagramOf(fault); });
     form2_ = std::make_unique<TForm2>();
     aboutBox_ = std::make_unique<TAboutBox>();
     form1_->setSecondaryWindows(form2_.get(), aboutBox_.get());

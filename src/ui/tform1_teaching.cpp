@@ -38,6 +38,7 @@ void TForm1::showActionLog() {
     if (!actionLog_) {
         actionLog_ = std::make_unique<ActionLogWindow>(session_.history());
         connect(this, &TForm1::actionPerformed, actionLog_.get(), &ActionLogWindow::follow);
+        actionLog_->setFaultHidden(faultHidden_);
     }
     actionLog_->showNonModal();
 }
@@ -46,6 +47,7 @@ void TForm1::showRelayChart() {
     if (!relayChart_) {
         relayChart_ = std::make_unique<RelayChartWindow>(session_.history());
         connect(this, &TForm1::actionPerformed, relayChart_.get(), &RelayChartWindow::follow);
+        relayChart_->setFaultHidden(faultHidden_);
     }
     relayChart_->showNonModal();
 }

@@ -21,6 +21,7 @@
 #include "ui/about/taboutbox.h"
 #include "ui/teaching/action_log_window.h"
 #include "ui/teaching/relay_chart_window.h"
+#include "ui/exercise/file_choice.h"
 #include "ui/tform1.h"
 #include "ui/tform1_program.h"
 #include "ui/upom/tform2.h"
@@ -95,9 +96,10 @@ MonkeyDriver::MonkeyDriver(Program& program, std::uint64_t seed)
     unblocker_->setInterval(20);
     connect(unblocker_, &QTimer::timeout, this, &MonkeyDriver::unblock);
     unblocker_->start();
+    prepareExerciseFiles();
 }
 
-MonkeyDriver::~MonkeyDriver() = default;
+MonkeyDriver::~MonkeyDriver() { setFileChoosersForTest({}, {}); }
 
 int MonkeyDriver::below(int n) { return static_cast<int>(random_() % static_cast<std::uint64_t>(n)); }
 
@@ -129,10 +131,12 @@ QString MonkeyDriver::step() {
         done = helpWindow();
     } else if (roll < 91) {
         done = aboutBox();
-    } else if (roll < 94) {
+    } else if (roll < 93) {
         done = activate();
-    } else if (roll < 97) {
+    } else if (roll < 96) {
         done = teaching();
+    } else if (roll < 98) {
+        done = exerciseWindows();
     } else {
         done = mainWindow();
     }
@@ -141,6 +145,7 @@ QString MonkeyDriver::step() {
         done += QStringLiteral("; ") + popup(open);
         settle();
     }
+    done += answerExerciseDialogs();
     return done;
 }
 

@@ -6,6 +6,7 @@
 #include <QObject>
 #include <QPoint>
 #include <QString>
+#include <QTemporaryDir>
 
 class QTimer;
 class QWidget;
@@ -44,6 +45,10 @@ private:
     // "NAUKA": the log, the change marks and the relay chart, opened, used, saved-as and cancelled, closed.
     QString teaching();
     QString mainWindow();
+    // The exercise mode: its menu items, bars and dialogs (monkey_exercise.cpp).
+    void prepareExerciseFiles();
+    QString exerciseWindows();
+    QString answerExerciseDialogs();
     // Handles the pop-up menu an event left open: chooses an item, closes it or leaves it open.
     QString popup(QWidget* open);
     void settle();
@@ -55,4 +60,5 @@ private:
     QString eventBroke_;
     QString helpText_;
     QTimer* unblocker_;
+    QTemporaryDir files_;  // the scenario files the monkey opens and the summaries it saves
 };

@@ -114,7 +114,9 @@ QString indicatorInvariant(const TForm1& window, const BlockModel& model, const 
         if (box->checkState() == Qt::PartiallyChecked || box->isEnabled()) {
             return QStringLiteral("%1: grey or operable").arg(name(indicatorNames[i]));
         }
-        if (box->palette().color(box->backgroundRole()) != toQColor(panel.indicators[i].color)) {
+        // During an exercise task the view draws no outline at all.
+        const Rgb shownColour = window.faultHidden() ? normalColour : panel.indicators[i].color;
+        if (box->palette().color(box->backgroundRole()) != toQColor(shownColour)) {
             return QStringLiteral("%1: colour differs from the panel data").arg(name(indicatorNames[i]));
         }
         if (shown.relay == nullptr || i >= 24) {  // W, Z, dKo, Pwy of either station are never outlined
@@ -204,7 +206,8 @@ QString keyInvariant(const TForm1& window, const BlockModel& model, const PanelS
             checkedRow = row;
         }
     }
-    if (checkedRow != panel.rgRow || (checkedRow >= 0 && faultRow(model.selectedFault) != checkedRow)) {
+    const int shownRow = window.faultHidden() ? -1 : panel.rgRow;
+    if (checkedRow != shownRow || (checkedRow >= 0 && faultRow(model.selectedFault) != checkedRow)) {
         return QStringLiteral("rg shows row %1, panel row %2, selectedFault %3")
             .arg(checkedRow)
             .arg(panel.rgRow)
@@ -262,7 +265,7 @@ QString brokenInvariant(const TForm1& window) {
     const PanelState& panel = window.simulator().panel();
     for (const QString& broken : {modelInvariant(model), indicatorInvariant(window, model, panel),
                                   lampInvariant(window, model, panel), keyInvariant(window, model, panel),
-                                  teachingInvariant(window)}) {
+                                  teachingInvariant(window), exerciseInvariant(window)}) {
         if (!broken.isEmpty()) {
             return broken;
         }

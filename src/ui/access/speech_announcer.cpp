@@ -19,7 +19,15 @@ SpeechAnnouncer::SpeechAnnouncer(TForm1& window)
 }
 
 torvane::DeskSnapshot SpeechAnnouncer::now() const {
-    return {window_.simulator().model(), window_.simulator().panel()};
+    torvane::DeskSnapshot desk{window_.simulator().model(), window_.simulator().panel()};
+    if (window_.faultHidden()) {
+        // During an exercise task the trainee hears what the screen shows: no outline, no chosen row.
+        for (torvane::IndicatorState& indicator : desk.panel.indicators) {
+            indicator.outline(false);
+        }
+        desk.panel.rgRow = -1;
+    }
+    return desk;
 }
 
 void SpeechAnnouncer::actionDone() {

@@ -14,8 +14,8 @@ constexpr quintptr entryId = 0;
 
 }  // namespace
 
-QString logEntry(const ActionRecord& record) {
-    return QStringLiteral("%1. %2").arg(record.serial).arg(fromUtf8(entryText(record)));
+QString logEntry(const ActionRecord& record, NarrationOptions options) {
+    return QStringLiteral("%1. %2").arg(record.serial).arg(fromUtf8(entryText(record, options)));
 }
 
 ActionLogModel::ActionLogModel(const History& history, QObject* parent)
@@ -39,13 +39,21 @@ void ActionLogModel::follow() {
     }
 }
 
+void ActionLogModel::setFaultHidden(bool hidden) {
+    if (narration_.hideFault != hidden) {
+        beginResetModel();
+        narration_.hideFault = hidden;
+        endResetModel();
+    }
+}
+
 QString ActionLogModel::entry(int row) const {
-    return logEntry(history_[static_cast<std::size_t>(row)]);
+    return logEntry(history_[static_cast<std::size_t>(row)], narration_);
 }
 
 QStringList ActionLogModel::steps(int row) const {
     QStringList lines;
-    for (const std::string& step : stepTexts(history_[static_cast<std::size_t>(row)])) {
+    for (const std::string& step : stepTexts(history_[static_cast<std::size_t>(row)], narration_)) {
         lines << fromUtf8(step);
     }
     return lines;
@@ -83,7 +91,7 @@ int ActionLogModel::rowCount(const QModelIndex& parent) const {
     if (parent.internalId() != entryId || parent.column() != 0) {
         return 0;  // steps have no children
     }
-    return static_cast<int>(stepTexts(history_[static_cast<std::size_t>(parent.row())]).size());
+    return static_cast<int>(stepTexts(history_[static_cast<std::size_t>(parent.row())], narration_).size());
 }
 
 bool ActionLogModel::hasChildren(const QModelIndex& parent) const {

@@ -2,13 +2,15 @@
 
 #include <QAbstractItemModel>
 
+#include "teaching/narration.h"
+
 namespace torvane {
 class History;
 struct ActionRecord;
 }
 
 // An action's "Przebieg" entry as the log and the relay chart show it: "12. Wbl (stacja A): ...".
-[[nodiscard]] QString logEntry(const torvane::ActionRecord& record);
+[[nodiscard]] QString logEntry(const torvane::ActionRecord& record, torvane::NarrationOptions options = {});
 
 // The "Przebieg" entries as a tree: one row per recorded action, its steps as its children. It reads
 // the history in place, so opening the log costs nothing however long the session has been; follow()
@@ -21,6 +23,9 @@ public:
 
     // Takes in the actions recorded since the last call.
     void follow();
+
+    // During an exercise task the entries leave the broken circuit unnamed.
+    void setFaultHidden(bool hidden);
 
     // The whole log as text: each entry on a line, its steps indented under it.
     [[nodiscard]] QString plainText() const;
@@ -41,4 +46,5 @@ private:
     const torvane::History& history_;
     int shown_ = 0;  // rows the views know of
     std::size_t shownDropped_ = 0;
+    torvane::NarrationOptions narration_;
 };

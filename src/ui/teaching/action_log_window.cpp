@@ -81,3 +81,5 @@ void ActionLogWindow::showDropped() {
                                   .arg(dropped));
     }
 }
+
+void ActionLogWindow::setFaultHidden(bool hidden) { model_->setFaultHidden(hidden); }

@@ -25,6 +25,8 @@ public:
     void copyToClipboard();
 
     [[nodiscard]] ActionLogModel& model() { return *model_; }
+    // During an exercise task the entries leave the broken circuit unnamed.
+    void setFaultHidden(bool hidden);
 
 private:
     void showDropped();

@@ -60,7 +60,7 @@ QString RelayChartCanvas::columnEntry(int column) const {
     if (column < 0 || static_cast<std::size_t>(column) >= chart_.columnCount) {
         return {};
     }
-    return logEntry(history_[chart_.firstRecord + static_cast<std::size_t>(column)]);
+    return logEntry(history_[chart_.firstRecord + static_cast<std::size_t>(column)], {.hideFault = faultHidden_});
 }
 
 bool RelayChartCanvas::event(QEvent* event) {
@@ -144,6 +144,9 @@ void RelayChartWindow::showEvent(QShowEvent* event) {
 void RelayChartWindow::rebuild() {
     stale_ = false;
     chart_ = torvane::buildRelayChart(history_);
+    if (faultHidden_) {
+        chart_.faultSpans.clear();
+    }
     canvas_->resize(std::max(g::columnsWidth(chart_.columnCount), 1), g::height());
     canvas_->update();
     // The newest action in view.
@@ -180,4 +183,12 @@ bool RelayChartWindow::saveTo(const QString& path) {
     message->setAttribute(Qt::WA_DeleteOnClose);
     message->open();
     return false;
+}
+
+void RelayChartWindow::setFaultHidden(bool hidden) {
+    if (faultHidden_ != hidden) {
+        faultHidden_ = hidden;
+        canvas_->setFaultHidden(hidden);
+        rebuild();
+    }
 }

@@ -24,6 +24,7 @@ public:
     [[nodiscard]] int columnAt(QPoint at) const;
     // The "Przebieg" entry of a column, as its tooltip shows it.
     [[nodiscard]] QString columnEntry(int column) const;
+    void setFaultHidden(bool hidden) { faultHidden_ = hidden; }
 
 protected:
     bool event(QEvent* event) override;
@@ -32,6 +33,7 @@ protected:
 private:
     const torvane::History& history_;
     const torvane::RelayChart& chart_;
+    bool faultHidden_ = false;
 };
 
 // "Wykres przekaźników": a row per relay of both stations, a column per action since start-up or the
@@ -52,6 +54,8 @@ public:
 
     [[nodiscard]] const torvane::RelayChart& chart() const { return chart_; }
     [[nodiscard]] RelayChartCanvas& canvas() { return *canvas_; }
+    // During an exercise task no fault is shaded or named, and the entries leave the broken circuit unnamed.
+    void setFaultHidden(bool hidden);
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -65,4 +69,5 @@ private:
     QScrollArea* scroller_;
     bool stale_ = false;
     bool placed_ = false;
+    bool faultHidden_ = false;
 };

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "exercise/task_draw.h"
+#include "model/fault_kind.h"
+
+namespace torvane {
+
+// How one task went.
+struct TaskResult {
+    FaultKind hidden = FaultKind::NoFault;
+    std::optional<FaultKind> answer;  // nothing while unanswered
+    int actionsUsed = 0;
+    std::int64_t millisecondsTaken = 0;
+
+    [[nodiscard]] bool right() const { return answer == hidden; }
+};
+
+// An exercise: the drawn tasks, which one runs, and how each went. Time is measured by the caller.
+// One answer per task: the first answer is the one scored, and it reveals the fault.
+class Exercise {
+public:
+    explicit Exercise(const ExerciseSettings& settings);
+
+    [[nodiscard]] const ExerciseSettings& settings() const { return settings_; }
+    [[nodiscard]] std::size_t taskCount() const { return results_.size(); }
+    [[nodiscard]] std::size_t current() const { return current_; }  // 0-based
+    [[nodiscard]] FaultKind hiddenFault() const { return results_[current_].hidden; }
+    [[nodiscard]] bool answered() const { return results_[current_].answer.has_value(); }
+    [[nodiscard]] bool lastTask() const { return current_ + 1 == results_.size(); }
+    [[nodiscard]] const std::vector<TaskResult>& results() const { return results_; }
+    [[nodiscard]] const TaskResult& currentResult() const { return results_[current_]; }
+
+    // A user action on the desk during the current, unanswered task.
+    void countAction();
+    // The trainee's answer to the current task, after `milliseconds` on it; true when right. A second
+    // answer to the same task changes nothing.
+    bool answer(FaultKind row, std::int64_t milliseconds);
+    // Moves on to the next task; false (staying put) after the last one or before the answer.
+    bool next();
+
+    [[nodiscard]] int rightAnswers() const;
+    [[nodiscard]] std::size_t answeredTasks() const;
+
+private:
+    ExerciseSettings settings_;
+    std::vector<TaskResult> results_;
+    std::size_t current_ = 0;
+};
+
+// "1:05" for 65 s; whole seconds, rounded down.
+[[nodiscard]] std::string formatDuration(std::int64_t milliseconds);
+
+// The summary table as plain text, columns aligned with blanks, one line per answered task and a
+// closing line with the score; what "Kopiuj" copies and "Zapisz jako…" writes.
+[[nodiscard]] std::string summaryText(const Exercise& exercise);
+
+// The row's name as a trainee reads it: "Nc", "Pwl i Lzs", "Bez usterki".
+[[nodiscard]] std::string rowName(FaultKind row);
+
+}  // namespace torvane

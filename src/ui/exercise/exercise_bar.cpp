@@ -1,0 +1,100 @@
+#include "ui/exercise/exercise_bar.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+QPushButton* button(QWidget* parent, const char* name, const QString& text) {
+    auto* b = new QPushButton(text, parent);
+    b->setObjectName(QString::fromLatin1(name));
+    return b;
+}
+
+}  // namespace
+
+ExerciseBar::ExerciseBar(QWidget* desk) : QWidget(desk, Qt::Tool), desk_(desk) {
+    setObjectName(QStringLiteral("ExerciseBar"));
+    setWindowTitle(QStringLiteral("Ćwiczenie"));
+    setAccessibleName(QStringLiteral("Ćwiczenie"));
+
+    task_ = new QLabel(this);
+    task_->setObjectName(QStringLiteral("ExerciseTaskLabel"));
+    QFont bold = task_->font();
+    bold.setBold(true);
+    task_->setFont(bold);
+    answer_ = button(this, "ExerciseAnswerButton", QStringLiteral("Zgłoś usterkę…"));
+    abort_ = button(this, "ExerciseAbortButton", QStringLiteral("Przerwij ćwiczenie"));
+
+    verdict_ = new QLabel(this);
+    verdict_->setObjectName(QStringLiteral("ExerciseVerdict"));
+    verdict_->setFont(bold);
+    verdict_->setWordWrap(true);
+    explanation_ = new QLabel(this);
+    explanation_->setObjectName(QStringLiteral("ExerciseExplanation"));
+    explanation_->setWordWrap(true);
+    explanation_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    diagram_ = button(this, "ExerciseDiagramButton", QStringLiteral("Schemat obwodu…"));
+    next_ = button(this, "ExerciseNextButton", QString());
+
+    auto* top = new QHBoxLayout;
+    top->addWidget(task_, 1);
+    top->addWidget(answer_);
+    top->addWidget(abort_);
+    auto* bottom = new QHBoxLayout;
+    bottom->addStretch(1);
+    bottom->addWidget(diagram_);
+    bottom->addWidget(next_);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(top);
+    layout->addWidget(verdict_);
+    layout->addWidget(explanation_);
+    layout->addLayout(bottom);
+
+    connect(answer_, &QPushButton::clicked, this, &ExerciseBar::answerRequested);
+    connect(abort_, &QPushButton::clicked, this, &ExerciseBar::abortRequested);
+    connect(next_, &QPushButton::clicked, this, &ExerciseBar::nextRequested);
+    connect(diagram_, &QPushButton::clicked, this, &ExerciseBar::diagramRequested);
+    setMinimumWidth(480);
+}
+
+void ExerciseBar::showTask(int number, int count) {
+    task_->setText(QStringLiteral("Trwa ćwiczenie: zadanie %1 z %2").arg(number).arg(count));
+    answer_->setEnabled(true);
+    // The last task's reveal must not linger, even unseen: it names that task's fault.
+    verdict_->clear();
+    explanation_->clear();
+    verdict_->hide();
+    explanation_->hide();
+    diagram_->hide();
+    next_->hide();
+    adjustSize();
+}
+
+void ExerciseBar::showReveal(const QString& verdict, const QString& explanation, bool lastTask) {
+    answer_->setEnabled(false);
+    verdict_->setText(verdict);
+    explanation_->setText(explanation);
+    next_->setText(lastTask ? QStringLiteral("Podsumowanie") : QStringLiteral("Następne zadanie"));
+    verdict_->show();
+    explanation_->show();
+    diagram_->setVisible(diagramAvailable_);
+    next_->show();
+    next_->setFocus();
+    adjustSize();
+}
+
+void ExerciseBar::setDiagramLinkShown(bool shown) { diagramAvailable_ = shown; }
+
+void ExerciseBar::present() {
+    if (!placed_) {
+        placed_ = true;
+        const QRect frame = desk_->frameGeometry();
+        resize(qMax(frame.width(), minimumWidth()), sizeHint().height());
+        move(frame.left(), frame.bottom() + 4);
+    }
+    show();
+    raise();
+}

@@ -1,0 +1,135 @@
+#include "ui/exercise/exercise_dialogs.h"
+
+#include <algorithm>
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QVBoxLayout>
+
+#include "exercise/exercise.h"
+
+using namespace torvane;
+
+namespace {
+
+QString rowLabel(int row) { return QString::fromStdString(rowName(static_cast<FaultKind>(row))); }
+
+// Ten rows in two columns of five, as the desk's selector lays them out.
+QGridLayout* rowGrid(QWidget* owner) {
+    auto* grid = new QGridLayout(owner);
+    grid->setHorizontalSpacing(16);
+    return grid;
+}
+
+}  // namespace
+
+ExerciseSettingsDialog::ExerciseSettingsDialog(QWidget* parent, const ExerciseSettings& initial) : QDialog(parent) {
+    setObjectName(QStringLiteral("ExerciseSettingsDialog"));
+    setWindowTitle(QStringLiteral("Ćwiczenie"));
+
+    auto* intro = new QLabel(QStringLiteral("Program wylosuje usterki i ukryje je. W każdym zadaniu obsługuj "
+                                            "pulpit, obserwuj przekaźniki i wskaż przerwany obwód."),
+                             this);
+    intro->setWordWrap(true);
+
+    taskCount_ = new QSpinBox(this);
+    taskCount_->setObjectName(QStringLiteral("ExerciseTaskCount"));
+    taskCount_->setRange(minTaskCount, maxTaskCount);
+    taskCount_->setValue(initial.taskCount);
+    taskCount_->setAccessibleName(QStringLiteral("Liczba zadań"));
+
+    seed_ = new QSpinBox(this);
+    seed_->setObjectName(QStringLiteral("ExerciseSeed"));
+    seed_->setRange(0, 2'147'483'647);
+    seed_->setValue(static_cast<int>(initial.seed & 0x7FFF'FFFFu));
+    seed_->setAccessibleName(QStringLiteral("Ziarno losowania"));
+    seed_->setToolTip(QStringLiteral("To samo ziarno daje te same zadania na każdym komputerze."));
+
+    auto* rowsBox = new QGroupBox(QStringLiteral("Mogą być wylosowane:"), this);
+    QGridLayout* grid = rowGrid(rowsBox);
+    for (int row = 0; row < faultKindCount; ++row) {
+        auto* box = new QCheckBox(rowLabel(row), rowsBox);
+        box->setObjectName(QStringLiteral("ExerciseAllowRow%1").arg(row));
+        box->setChecked(initial.allowedRows[static_cast<std::size_t>(row)]);
+        connect(box, &QCheckBox::toggled, this, &ExerciseSettingsDialog::updateStart);
+        grid->addWidget(box, row % 5, row / 5);
+        rows_[static_cast<std::size_t>(row)] = box;
+    }
+
+    auto* form = new QFormLayout;
+    form->addRow(QStringLiteral("Liczba zadań (1–20):"), taskCount_);
+    form->addRow(QStringLiteral("Ziarno losowania:"), seed_);
+
+    auto* buttons = new QDialogButtonBox(this);
+    start_ = buttons->addButton(QStringLiteral("Rozpocznij"), QDialogButtonBox::AcceptRole);
+    start_->setObjectName(QStringLiteral("ExerciseStart"));
+    QPushButton* cancel = buttons->addButton(QStringLiteral("Anuluj"), QDialogButtonBox::RejectRole);
+    cancel->setObjectName(QStringLiteral("ExerciseCancel"));
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(intro);
+    layout->addLayout(form);
+    layout->addWidget(rowsBox);
+    layout->addWidget(buttons);
+    updateStart();
+}
+
+ExerciseSettings ExerciseSettingsDialog::settings() const {
+    ExerciseSettings settings;
+    settings.taskCount = taskCount_->value();
+    settings.seed = static_cast<std::uint32_t>(seed_->value());
+    for (std::size_t row = 0; row < rows_.size(); ++row) {
+        settings.allowedRows[row] = rows_[row]->isChecked();
+    }
+    return settings;
+}
+
+void ExerciseSettingsDialog::updateStart() {
+    const bool any = std::any_of(rows_.begin(), rows_.end(), [](const QCheckBox* box) { return box->isChecked(); });
+    start_->setEnabled(any);
+    start_->setToolTip(any ? QString() : QStringLiteral("Zaznacz co najmniej jedną usterkę do losowania."));
+}
+
+AnswerDialog::AnswerDialog(QWidget* parent) : QDialog(parent) {
+    setObjectName(QStringLiteral("ExerciseAnswerDialog"));
+    setWindowTitle(QStringLiteral("Zgłoś usterkę"));
+    auto* question = new QLabel(QStringLiteral("Który obwód był przerwany?"), this);
+
+    auto* rowsBox = new QGroupBox(QStringLiteral("Przerwa w obwodzie przekaźnika:"), this);
+    QGridLayout* grid = rowGrid(rowsBox);
+    rows_ = new QButtonGroup(this);
+    for (int row = 0; row < faultKindCount; ++row) {
+        auto* button = new QRadioButton(rowLabel(row), rowsBox);
+        button->setObjectName(QStringLiteral("ExerciseAnswerRow%1").arg(row));
+        rows_->addButton(button, row);
+        grid->addWidget(button, row % 5, row / 5);
+    }
+
+    auto* buttons = new QDialogButtonBox(this);
+    submit_ = buttons->addButton(QStringLiteral("Zgłoś"), QDialogButtonBox::AcceptRole);
+    submit_->setObjectName(QStringLiteral("ExerciseAnswerSubmit"));
+    submit_->setEnabled(false);
+    QPushButton* cancel = buttons->addButton(QStringLiteral("Anuluj"), QDialogButtonBox::RejectRole);
+    cancel->setObjectName(QStringLiteral("ExerciseAnswerCancel"));
+    connect(rows_, &QButtonGroup::idClicked, submit_, [this] { submit_->setEnabled(true); });
+    connect(buttons, &QDialogButtonBox::accepted, this, [this] {
+        accept();
+        emit answered(static_cast<FaultKind>(rows_->checkedId()));
+    });
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(question);
+    layout->addWidget(rowsBox);
+    layout->addWidget(buttons);
+}

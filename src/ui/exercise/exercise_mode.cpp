@@ -1,0 +1,259 @@
+#include "ui/exercise/exercise_mode.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QFile>
+#include <QFileInfo>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QRandomGenerator>
+
+#include "exercise/scenario_file.h"
+#include "ui/exercise/desk_driver.h"
+#include "ui/exercise/exercise_bar.h"
+#include "ui/exercise/exercise_dialogs.h"
+#include "ui/exercise/file_choice.h"
+#include "ui/exercise/scenario_player.h"
+#include "ui/exercise/summary_dialog.h"
+#include "ui/tform1.h"
+
+using namespace torvane;
+
+namespace {
+
+QString qs(const std::string& text) { return QString::fromStdString(text); }
+
+const char* const modeName = "ExerciseMode";
+
+}  // namespace
+
+ExerciseMode::ExerciseMode(TForm1& form, QMenu& teachingMenu)
+    : QObject(&form), form_(form), driver_(new DeskDriver(form)) {
+    setObjectName(QString::fromLatin1(modeName));
+    exerciseCommand_ = teachingMenu.addAction(QStringLiteral("Ćwiczenie…"));
+    exerciseCommand_->setObjectName(QStringLiteral("Cwiczenie1"));
+    QAction* scenario = teachingMenu.addAction(QStringLiteral("Odtwórz scenariusz…"));
+    scenario->setObjectName(QStringLiteral("Scenariusz1"));
+    connect(exerciseCommand_, &QAction::triggered, this, &ExerciseMode::openSettings);
+    connect(scenario, &QAction::triggered, this, &ExerciseMode::openScenario);
+    connect(driver_, &DeskDriver::performed, this, &ExerciseMode::onPerformed);
+}
+
+ExerciseMode* ExerciseMode::of(const TForm1& form) {
+    return form.findChild<ExerciseMode*>(QString::fromLatin1(modeName), Qt::FindDirectChildrenOnly);
+}
+
+void ExerciseMode::setDiagramOpener(std::function<void(FaultKind)> opener) { diagramOpener_ = std::move(opener); }
+
+void ExerciseMode::openSettings() {
+    if (running()) {
+        return;
+    }
+    if (!settingsChosen_) {
+        // A fresh seed each time the program starts; the instructor may type the class's own.
+        lastSettings_.seed = QRandomGenerator::global()->bounded(1u, 1'000'000u);
+    }
+    auto* dialog = new ExerciseSettingsDialog(&form_, lastSettings_);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    connect(dialog, &QDialog::accepted, this, [this, dialog] {
+        settingsChosen_ = true;
+        lastSettings_ = dialog->settings();
+        start(lastSettings_);
+    });
+    dialog->open();
+}
+
+void ExerciseMode::start(const ExerciseSettings& settings) {
+    if (running() || !settingsUsable(settings)) {
+        return;
+    }
+    if (player_ != nullptr) {
+        player_->stop();
+    }
+    exercise_.emplace(settings);
+    lockDesk(true);
+    bar().present();
+    beginTask();
+}
+
+void ExerciseMode::beginTask() {
+    hideFault(true);
+    driver_->toBasicState();
+    shadow_.start(form_.simulator());
+    driver_->chooseRowUnreported(static_cast<int>(exercise_->hiddenFault()));
+    clock_.start();
+    bar().showTask(static_cast<int>(exercise_->current()) + 1, static_cast<int>(exercise_->taskCount()));
+}
+
+void ExerciseMode::onPerformed(UserAction action) {
+    if (!running() || exercise_->answered()) {
+        return;
+    }
+    exercise_->countAction();
+    shadow_.follow(action, form_.simulator().model());
+    if (action == UserAction::Stneutralny1) {
+        // The task starts again from the basic state, with the same hidden fault.
+        driver_->chooseRowUnreported(static_cast<int>(exercise_->hiddenFault()));
+    }
+}
+
+void ExerciseMode::askForAnswer() {
+    if (!running() || exercise_->answered()) {
+        return;
+    }
+    auto* dialog = new AnswerDialog(&bar());
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    connect(dialog, &AnswerDialog::answered, this, &ExerciseMode::takeAnswer);
+    dialog->open();
+}
+
+void ExerciseMode::takeAnswer(FaultKind row) {
+    if (!running() || exercise_->answered()) {
+        return;
+    }
+    const bool right = exercise_->answer(row, clock_.elapsed());
+    const FaultKind hidden = exercise_->hiddenFault();
+    QString verdict;
+    if (right) {
+        verdict = hidden == FaultKind::NoFault ? QStringLiteral("Dobrze: w tym zadaniu nie było usterki.")
+                                               : QStringLiteral("Dobrze: przerwa w obwodzie %1.").arg(qs(circuitWords(hidden)));
+    } else {
+        verdict = QStringLiteral("Źle: wskazano „%1”.").arg(qs(rowName(row)));
+    }
+    hideFault(false);
+    bar().setDiagramLinkShown(diagramOpener_ != nullptr && hidden != FaultKind::NoFault);
+    bar().showReveal(verdict, qs(explanationText(explain(hidden, shadow_))), exercise_->lastTask());
+}
+
+void ExerciseMode::nextTask() {
+    if (!running() || !exercise_->answered()) {
+        return;
+    }
+    if (exercise_->next()) {
+        beginTask();
+    } else {
+        finish(true);
+    }
+}
+
+void ExerciseMode::abort() {
+    if (running()) {
+        finish(exercise_->answeredTasks() > 0);
+    }
+}
+
+void ExerciseMode::finish(bool showSummary) {
+    if (showSummary) {
+        auto* summary = new SummaryDialog(&form_, *exercise_);
+        summary->setAttribute(Qt::WA_DeleteOnClose);
+        summary->open();
+    }
+    exercise_.reset();
+    hideFault(false);
+    lockDesk(false);
+    bar().hide();
+}
+
+void ExerciseMode::lockDesk(bool locked) {
+    // The selector would choose a fault and "Kasuj usterki" would remove the hidden one.
+    form_.findChild<QWidget*>(QStringLiteral("rg"))->setEnabled(!locked);
+    form_.findChild<QWidget*>(QStringLiteral("SpeedButton2"))->setEnabled(!locked);
+    exerciseCommand_->setEnabled(!locked);
+}
+
+void ExerciseMode::hideFault(bool hidden) {
+    if (form_.faultHidden() != hidden) {
+        form_.setFaultHidden(hidden);
+        emit faultHiddenChanged(hidden);
+    }
+}
+
+ExerciseBar& ExerciseMode::bar() {
+    if (bar_ == nullptr) {
+        bar_ = new ExerciseBar(&form_);
+        connect(bar_, &ExerciseBar::answerRequested, this, &ExerciseMode::askForAnswer);
+        connect(bar_, &ExerciseBar::abortRequested, this, &ExerciseMode::abort);
+        connect(bar_, &ExerciseBar::nextRequested, this, &ExerciseMode::nextTask);
+        connect(bar_, &ExerciseBar::diagramRequested, this, [this] {
+            if (diagramOpener_ && exercise_) {
+                diagramOpener_(exercise_->hiddenFault());
+            }
+        });
+    }
+    return *bar_;
+}
+
+ScenarioPlayer& ExerciseMode::scenarioPlayer() {
+    if (player_ == nullptr) {
+        player_ = new ScenarioPlayer(*driver_, &form_);
+    }
+    return *player_;
+}
+
+void ExerciseMode::openScenario() {
+    const QString path = chooseFileToOpen(&form_, QStringLiteral("Odtwórz scenariusz"),
+                                          QStringLiteral("Scenariusze (*.txt);;Wszystkie pliki (*)"));
+    if (!path.isEmpty()) {
+        playScenarioFile(path);
+    }
+}
+
+void ExerciseMode::playScenarioFile(const QString& path) {
+    const QString name = QFileInfo(path).fileName();
+    const std::string nameUtf8 = name.toStdString();
+    QFile file(path);
+    QByteArray bytes;
+    bool readable = !QFileInfo(path).isDir() && file.open(QIODevice::ReadOnly);
+    if (readable) {
+        // One byte past the limit is enough to know that the file is too large.
+        bytes = file.read(static_cast<qint64>(maxScenarioBytes) + 1);
+        readable = file.error() == QFileDevice::NoError;
+    }
+    std::string error;
+    std::optional<Scenario> scenario;
+    if (!readable) {
+        const QString reason = QFileInfo(path).isDir() ? QStringLiteral("to jest folder, nie plik")
+                                                       : fileErrorWords(file.error(), false);
+        error = unreadableScenarioMessage(nameUtf8, reason.toStdString());
+    } else {
+        ScenarioReading reading = parseScenario(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())), nameUtf8);
+        error = std::move(reading.error);
+        scenario = std::move(reading.scenario);
+    }
+    if (!scenario) {
+        showMessage(&form_, QStringLiteral("Odtwórz scenariusz"), qs(error), QStringLiteral("ScenarioError"));
+        return;
+    }
+    if (!running()) {
+        scenarioPlayer().play(std::move(*scenario), name);
+        return;
+    }
+    // A scenario works the fault selector freely: the running exercise has to end first.
+    auto* ask = new QMessageBox(QMessageBox::Question, QStringLiteral("Odtwórz scenariusz"),
+                                QStringLiteral("Trwa ćwiczenie. Przerwać je i odtworzyć scenariusz „%1”?").arg(name),
+                                QMessageBox::Yes | QMessageBox::No, &form_);
+    ask->setObjectName(QStringLiteral("ScenarioAbortQuestion"));
+    ask->button(QMessageBox::Yes)->setText(QStringLiteral("Przerwij ćwiczenie"));
+    ask->button(QMessageBox::No)->setText(QStringLiteral("Anuluj"));
+    ask->setAttribute(Qt::WA_DeleteOnClose);
+    connect(ask, &QMessageBox::accepted, this, [this, s = std::move(*scenario), name]() mutable {
+        abort();
+        scenarioPlayer().play(std::move(s), name);
+    });
+    ask->open();
+}
+
+ExerciseMode& installExerciseMode(TForm1& form) {
+    if (ExerciseMode* existing = ExerciseMode::of(form)) {
+        return *existing;
+    }
+    auto* menu = form.findChild<QMenu*>(QStringLiteral("Nauka1"));
+    if (menu == nullptr) {
+        menu = form.menuBar()->addMenu(QStringLiteral("NAUKA"));
+        menu->setObjectName(QStringLiteral("Nauka1"));
+        menu->menuAction()->setObjectName(QStringLiteral("Nauka1Action"));
+        menu->setFont(form.font());
+    }
+    return *new ExerciseMode(form, *menu);
+}

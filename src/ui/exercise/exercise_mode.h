@@ -1,0 +1,83 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+
+#include <QElapsedTimer>
+#include <QObject>
+#include <QPointer>
+
+#include "exercise/exercise.h"
+#include "exercise/shadow_run.h"
+
+class DeskDriver;
+class ExerciseBar;
+class QAction;
+class QMenu;
+class ScenarioPlayer;
+class SummaryDialog;
+class TForm1;
+
+// The exercise mode and the scenario player, as the menu "NAUKA" offers them ("Ćwiczenie…",
+// "Odtwórz scenariusz…"). One lives beside the main window from start-up; its bars and dialogs are made
+// the first time they are needed.
+class ExerciseMode : public QObject {
+    Q_OBJECT
+
+public:
+    ExerciseMode(TForm1& form, QMenu& teachingMenu);
+
+    // The mode of the main window, or null before installExerciseMode.
+    static ExerciseMode* of(const TForm1& form);
+
+    [[nodiscard]] bool running() const { return exercise_.has_value(); }
+    [[nodiscard]] const torvane::Exercise* exercise() const { return exercise_ ? &*exercise_ : nullptr; }
+    [[nodiscard]] const torvane::ShadowRun& shadowRun() const { return shadow_; }
+    [[nodiscard]] ScenarioPlayer* player() const { return player_; }
+
+    // The menu commands.
+    void openSettings();
+    void openScenario();
+
+    // Starts an exercise at once (the settings dialog's "Rozpocznij").
+    void start(const torvane::ExerciseSettings& settings);
+    // Plays the scenario file at `path`; a bad file gets its message and changes nothing.
+    void playScenarioFile(const QString& path);
+
+    // Where the circuit diagrams exist, shows the diagram of a circuit; the reveal offers the link then.
+    void setDiagramOpener(std::function<void(torvane::FaultKind)> opener);
+
+signals:
+    // The fault in force is hidden from the desk (true) or shown again (false); windows that draw the
+    // circuits follow it.
+    void faultHiddenChanged(bool hidden);
+
+private:
+    void beginTask();
+    void onPerformed(torvane::UserAction action);
+    void askForAnswer();
+    void takeAnswer(torvane::FaultKind row);
+    void nextTask();
+    void abort();
+    void finish(bool showSummary);
+    void lockDesk(bool locked);
+    void hideFault(bool hidden);
+    ExerciseBar& bar();
+    ScenarioPlayer& scenarioPlayer();
+
+    TForm1& form_;
+    DeskDriver* driver_;
+    QAction* exerciseCommand_ = nullptr;
+    std::optional<torvane::Exercise> exercise_;
+    torvane::ShadowRun shadow_;
+    QElapsedTimer clock_;
+    ExerciseBar* bar_ = nullptr;
+    ScenarioPlayer* player_ = nullptr;
+    std::function<void(torvane::FaultKind)> diagramOpener_;
+    torvane::ExerciseSettings lastSettings_;
+    bool settingsChosen_ = false;
+};
+
+// Adds "Ćwiczenie…" and "Odtwórz scenariusz…" to the window's menu "NAUKA" (made here if the window
+// has none yet) and sets up the mode behind them.
+ExerciseMode& installExerciseMode(TForm1& form);

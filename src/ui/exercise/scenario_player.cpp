@@ -1,0 +1,171 @@
+#include "ui/exercise/scenario_player.h"
+
+#include <QCloseEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "exercise/action_labels.h"
+#include "ui/exercise/desk_driver.h"
+#include "ui/exercise/key_mark.h"
+#include "ui/tform1.h"
+
+using torvane::UserAction;
+
+namespace {
+
+QPushButton* button(QWidget* parent, const char* name, const QString& text) {
+    auto* b = new QPushButton(text, parent);
+    b->setObjectName(QString::fromLatin1(name));
+    return b;
+}
+
+QString qs(const std::string& text) { return QString::fromStdString(text); }
+
+}  // namespace
+
+ScenarioPlayer::ScenarioPlayer(DeskDriver& driver, QWidget* desk)
+    : QWidget(desk, Qt::Tool), driver_(driver), mark_(new KeyMark(desk)) {
+    setObjectName(QStringLiteral("ScenarioPlayer"));
+    setWindowTitle(QStringLiteral("Scenariusz"));
+    setAccessibleName(QStringLiteral("Scenariusz"));
+
+    title_ = new QLabel(this);
+    title_->setObjectName(QStringLiteral("ScenarioTitle"));
+    narration_ = new QLabel(this);
+    narration_->setObjectName(QStringLiteral("ScenarioNarration"));
+    narration_->setWordWrap(true);
+    narration_->setTextFormat(Qt::PlainText);
+    QFont larger = narration_->font();
+    larger.setPointSizeF(larger.pointSizeF() * 1.25);
+    narration_->setFont(larger);
+    step_ = new QLabel(this);
+    step_->setObjectName(QStringLiteral("ScenarioNextStep"));
+    step_->setWordWrap(true);
+    note_label_ = new QLabel(this);
+    note_label_->setObjectName(QStringLiteral("ScenarioNote"));
+    note_label_->setWordWrap(true);
+
+    back_ = button(this, "ScenarioBack", QStringLiteral("Wstecz"));
+    forward_ = button(this, "ScenarioForward", QStringLiteral("Dalej"));
+    restart_ = button(this, "ScenarioRestart", QStringLiteral("Od początku"));
+    QPushButton* close = button(this, "ScenarioClose", QStringLiteral("Zamknij"));
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(restart_);
+    buttons->addWidget(back_);
+    buttons->addWidget(forward_);
+    buttons->addStretch(1);
+    buttons->addWidget(close);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(title_);
+    layout->addWidget(narration_);
+    layout->addWidget(step_);
+    layout->addWidget(note_label_);
+    layout->addLayout(buttons);
+    setMinimumWidth(480);
+
+    connect(forward_, &QPushButton::clicked, this, &ScenarioPlayer::stepForward);
+    connect(back_, &QPushButton::clicked, this, &ScenarioPlayer::stepBack);
+    connect(restart_, &QPushButton::clicked, this, &ScenarioPlayer::restart);
+    connect(close, &QPushButton::clicked, this, &ScenarioPlayer::stop);
+    connect(&driver_, &DeskDriver::performed, this, &ScenarioPlayer::onPerformed);
+}
+
+void ScenarioPlayer::play(torvane::Scenario scenario, const QString& fileName) {
+    scenario_ = std::move(scenario);
+    title_->setText(QStringLiteral("Scenariusz: %1").arg(fileName));
+    if (!placed_) {
+        placed_ = true;
+        const QRect frame = parentWidget()->frameGeometry();
+        resize(qMax(frame.width(), minimumWidth()), sizeHint().height());
+        move(frame.left(), frame.bottom() + 4);
+    }
+    show();
+    raise();
+    replayTo(0);
+}
+
+void ScenarioPlayer::stop() {
+    hide();
+    mark_->markElement(nullptr);
+    scenario_ = {};
+    next_ = 0;
+}
+
+void ScenarioPlayer::closeEvent(QCloseEvent* event) {
+    stop();
+    event->accept();
+}
+
+void ScenarioPlayer::stepForward() {
+    if (next_ >= scenario_.steps.size()) {
+        return;
+    }
+    pressing_ = true;
+    driver_.press(scenario_.steps[next_].action);  // a disabled key takes the press and does nothing
+    pressing_ = false;
+    ++next_;
+    note_.clear();
+    showStep();
+}
+
+void ScenarioPlayer::stepBack() {
+    if (next_ > 0) {
+        replayTo(next_ - 1);
+    }
+}
+
+void ScenarioPlayer::restart() { replayTo(0); }
+
+void ScenarioPlayer::replayTo(std::size_t step) {
+    driver_.toBasicState();
+    pressing_ = true;
+    for (std::size_t i = 0; i < step && i < scenario_.steps.size(); ++i) {
+        driver_.press(scenario_.steps[i].action);
+    }
+    pressing_ = false;
+    next_ = step;
+    note_.clear();
+    showStep();
+}
+
+void ScenarioPlayer::onPerformed(UserAction action) {
+    if (pressing_ || !playing() || next_ >= scenario_.steps.size()) {
+        return;
+    }
+    if (action == scenario_.steps[next_].action) {
+        ++next_;
+        note_.clear();
+    } else {
+        note_ = QStringLiteral("Naciśnięto „%1”, a scenariusz przewiduje teraz „%2”. „Od początku” albo "
+                               "„Wstecz” przywróci pulpit do stanu ze scenariusza.")
+                    .arg(qs(torvane::actionLabel(action)), qs(torvane::actionLabel(scenario_.steps[next_].action)));
+    }
+    showStep();
+}
+
+void ScenarioPlayer::showStep() {
+    const std::size_t count = scenario_.steps.size();
+    back_->setEnabled(next_ > 0);
+    forward_->setEnabled(next_ < count);
+    note_label_->setText(note_);
+    note_label_->setVisible(!note_.isEmpty());
+    if (next_ >= count) {
+        narration_->setText(scenario_.closingNarration.empty() ? QStringLiteral("Koniec scenariusza.")
+                                                                : qs(scenario_.closingNarration));
+        step_->setText(QStringLiteral("Wykonano wszystkie kroki (%1).").arg(count));
+        mark_->markElement(nullptr);
+    } else {
+        const torvane::ScenarioStep& step = scenario_.steps[next_];
+        narration_->setText(qs(step.narration));
+        narration_->setVisible(!step.narration.empty());
+        step_->setText(QStringLiteral("Krok %1 z %2: %3").arg(next_ + 1).arg(count).arg(qs(torvane::actionPlace(step.action))));
+        mark_->markElement(driver_.elementFor(step.action));
+    }
+    if (next_ >= count) {
+        narration_->setVisible(true);
+    }
+    adjustSize();
+}

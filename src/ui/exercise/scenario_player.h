@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QString>
+#include <QWidget>
+
+#include "exercise/scenario_file.h"
+
+class DeskDriver;
+class KeyMark;
+class QLabel;
+class QPushButton;
+
+// The player bar of an instructor's scenario: before each step it shows the narration and marks the
+// key that comes next on the desk; the trainee presses it, or "Dalej" presses it. "Wstecz" and
+// "Od początku" play the steps again from the basic state.
+class ScenarioPlayer : public QWidget {
+    Q_OBJECT
+
+public:
+    ScenarioPlayer(DeskDriver& driver, QWidget* desk);
+
+    // Starts a scenario from the basic state.
+    void play(torvane::Scenario scenario, const QString& fileName);
+    void stop();
+    [[nodiscard]] bool playing() const { return isVisible(); }
+    [[nodiscard]] std::size_t nextStep() const { return next_; }
+
+    void stepForward();
+    void stepBack();
+    void restart();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void replayTo(std::size_t step);
+    void onPerformed(torvane::UserAction action);
+    void showStep();
+
+    DeskDriver& driver_;
+    KeyMark* mark_;
+    torvane::Scenario scenario_;
+    std::size_t next_ = 0;
+    bool pressing_ = false;
+    QString note_;
+
+    QLabel* title_ = nullptr;
+    QLabel* narration_ = nullptr;
+    QLabel* step_ = nullptr;
+    QLabel* note_label_ = nullptr;
+    QPushButton* back_ = nullptr;
+    QPushButton* forward_ = nullptr;
+    QPushButton* restart_ = nullptr;
+    bool placed_ = false;
+};

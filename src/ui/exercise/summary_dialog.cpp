@@ -1,0 +1,100 @@
+#include "ui/exercise/summary_dialog.h"
+
+#include <QClipboard>
+#include <QDialogButtonBox>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QSaveFile>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include "ui/exercise/file_choice.h"
+
+using namespace torvane;
+
+namespace {
+
+QString qs(const std::string& text) { return QString::fromStdString(text); }
+
+QTableWidget* resultTable(QWidget* parent, const Exercise& exercise) {
+    const QStringList headers{QStringLiteral("Zadanie"),   QStringLiteral("Usterka"),   QStringLiteral("Odpowiedź"),
+                              QStringLiteral("Wynik"),     QStringLiteral("Czynności"), QStringLiteral("Czas")};
+    auto* table = new QTableWidget(0, static_cast<int>(headers.size()), parent);
+    table->setObjectName(QStringLiteral("ExerciseSummaryTable"));
+    table->setHorizontalHeaderLabels(headers);
+    table->verticalHeader()->hide();
+    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    for (std::size_t i = 0; i < exercise.results().size(); ++i) {
+        const TaskResult& result = exercise.results()[i];
+        if (!result.answer) {
+            continue;
+        }
+        const int row = table->rowCount();
+        table->insertRow(row);
+        const QStringList cells{QString::number(i + 1),
+                                qs(rowName(result.hidden)),
+                                qs(rowName(*result.answer)),
+                                result.right() ? QStringLiteral("dobrze") : QStringLiteral("źle"),
+                                QString::number(result.actionsUsed),
+                                qs(formatDuration(result.millisecondsTaken))};
+        for (int c = 0; c < cells.size(); ++c) {
+            table->setItem(row, c, new QTableWidgetItem(cells[c]));
+        }
+    }
+    table->resizeColumnsToContents();
+    return table;
+}
+
+}  // namespace
+
+SummaryDialog::SummaryDialog(QWidget* parent, const Exercise& exercise)
+    : QDialog(parent), text_(qs(summaryText(exercise))) {
+    setObjectName(QStringLiteral("ExerciseSummaryDialog"));
+    setWindowTitle(QStringLiteral("Podsumowanie ćwiczenia"));
+
+    auto* score = new QLabel(QStringLiteral("Dobrze za pierwszym razem: %1 z %2")
+                                 .arg(exercise.rightAnswers())
+                                 .arg(exercise.answeredTasks()),
+                             this);
+    score->setObjectName(QStringLiteral("ExerciseSummaryScore"));
+
+    auto* buttons = new QDialogButtonBox(this);
+    QPushButton* copy = buttons->addButton(QStringLiteral("Kopiuj"), QDialogButtonBox::ActionRole);
+    copy->setObjectName(QStringLiteral("ExerciseSummaryCopy"));
+    QPushButton* save = buttons->addButton(QStringLiteral("Zapisz jako…"), QDialogButtonBox::ActionRole);
+    save->setObjectName(QStringLiteral("ExerciseSummarySave"));
+    QPushButton* close = buttons->addButton(QStringLiteral("Zamknij"), QDialogButtonBox::RejectRole);
+    close->setObjectName(QStringLiteral("ExerciseSummaryClose"));
+    connect(copy, &QPushButton::clicked, this, [this] { QGuiApplication::clipboard()->setText(text_); });
+    connect(save, &QPushButton::clicked, this, &SummaryDialog::save);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(resultTable(this, exercise));
+    layout->addWidget(score);
+    layout->addWidget(buttons);
+    resize(520, 360);
+}
+
+void SummaryDialog::save() {
+    const QString path = chooseFileToSave(this, QStringLiteral("Zapisz podsumowanie"),
+                                          QStringLiteral("Pliki tekstowe (*.txt);;Wszystkie pliki (*)"));
+    if (path.isEmpty()) {
+        return;
+    }
+    // The summary goes to a temporary file beside the chosen one, which replaces it only when complete.
+    QSaveFile file(path);
+    const QByteArray bytes = text_.toUtf8();
+    const bool written = file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
+    if (!written) {
+        const QString reason = fileErrorWords(file.error(), true);
+        file.cancelWriting();
+        showMessage(this, QStringLiteral("Zapisz podsumowanie"),
+                    QStringLiteral("Nie udało się zapisać pliku „%1”: %2. Nic nie zostało zapisane.")
+                        .arg(QFileInfo(path).fileName(), reason),
+                    QStringLiteral("ExerciseSaveError"));
+    }
+}

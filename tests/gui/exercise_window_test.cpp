@@ -1,0 +1,457 @@
+// The exercise mode and the scenario player through the real windows: a whole exercise by clicks,
+// hidden means hidden for every fault, the summary copied and saved, scenarios played and refused.
+
+#include <QAccessible>
+#include <QAction>
+#include <QApplication>
+#include <QButtonGroup>
+#include <QRegularExpression>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "exercise/exercise.h"
+#include "panel/colours.h"
+#include "shown_program.h"
+#include "ui/exercise/exercise_mode.h"
+#include "ui/exercise/file_choice.h"
+#include "ui/exercise/scenario_player.h"
+#include "ui/exercise/summary_dialog.h"
+#include "ui/teaching/action_log_model.h"
+#include "ui/teaching/action_log_window.h"
+#include "ui/teaching/relay_chart_window.h"
+#include "ui/tform1_indicator.h"
+
+using namespace torvane;
+
+namespace {
+
+// The relays each row breaks, as the desk names them.
+const QStringList brokenRelays[faultKindCount] = {
+    {}, {"Wbl"}, {"Nc"}, {"Ic"}, {"Poz"}, {"Dp"}, {"Pwl", "Lzs"}, {"Op"}, {"Zwbl"}, {"ZP", "Zp"},
+};
+
+// Words that would tie a relay to a fault.
+const QStringList faultWords{"przerw", "usterk", "uszkodz", "awari", "zepsut"};
+
+// Every text a user or a screen reader can get from a widget: its own joined into one line (a name
+// and a description together can tie a relay to a fault), then those of its accessible children and
+// actions, one each.
+QStringList textsOf(QWidget* w) {
+    QStringList own{w->toolTip(), w->accessibleName(), w->accessibleDescription(), w->windowTitle(),
+                    w->statusTip(), w->whatsThis()};
+    if (auto* label = qobject_cast<QLabel*>(w)) {
+        own << label->text();
+    }
+    if (auto* button = qobject_cast<QAbstractButton*>(w)) {
+        own << button->text();
+    }
+    QStringList texts;
+    if (QAccessibleInterface* a = QAccessible::queryAccessibleInterface(w)) {
+        for (const QAccessible::Text t : {QAccessible::Name, QAccessible::Description, QAccessible::Value, QAccessible::Help}) {
+            own << a->text(t);
+        }
+        for (int i = 0; i < a->childCount(); ++i) {
+            if (QAccessibleInterface* child = a->child(i)) {
+                texts << child->text(QAccessible::Name) + " " + child->text(QAccessible::Description);
+            }
+        }
+    }
+    for (QAction* action : w->actions()) {
+        texts << action->text() + " " + action->toolTip();
+    }
+    texts << own.join(' ');
+    return texts;
+}
+
+}  // namespace
+
+class ExerciseWindowTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() {
+        QVERIFY(shown_.start());
+        mode_ = ExerciseMode::of(shown_.window());
+        QVERIFY(mode_ != nullptr);
+        QVERIFY(dir_.isValid());
+    }
+    void cleanup() {
+        setFileChoosersForTest({}, {});
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            if (qobject_cast<QDialog*>(w) != nullptr && w->isVisible()) {
+                w->close();
+            }
+        }
+        shown_.stop();
+    }
+
+    void wholeExerciseOfThreeTasksByClicks();
+    void hiddenMeansHiddenForEveryFault();
+    void neutralRestartsTheTaskWithTheSameFault();
+    void summarySavedOrRefusedWithNoPartialFile();
+    void scenarioPlayedByDalejAndByTheTrainee();
+    void badScenarioFilesLeaveDeskAndExerciseAsTheyWere_data();
+    void badScenarioFilesLeaveDeskAndExerciseAsTheyWere();
+
+private:
+    // A command of the menu "NAUKA", clicked as a user clicks it.
+    void clickTeachingItem(const char* item) {
+        QMenuBar* bar = shown_.window().menuBar();
+        auto* menu = shown_.element<QMenu>("Nauka1");
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(menu->menuAction()).center());
+        QVERIFY(QTest::qWaitFor([menu] { return menu->isVisible(); }, 2000));
+        auto* action = shown_.element<QAction>(item);
+        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
+    }
+    template <typename T = QWidget>
+    T* visible(const QString& name) {
+        for (QWidget* top : QApplication::topLevelWidgets()) {
+            if (auto* found = (top->objectName() == name ? qobject_cast<T*>(top) : top->findChild<T*>(name));
+                found != nullptr && found->isVisible()) {
+                return found;
+            }
+        }
+        return nullptr;
+    }
+    void clickVisible(const char* name) {
+        QWidget* w = nullptr;
+        QVERIFY2(QTest::qWaitFor([&] { return (w = visible(QString::fromLatin1(name))) != nullptr; }, 2000), name);
+        // A row's box and words take its left part only.
+        const bool row = qobject_cast<QRadioButton*>(w) != nullptr || qobject_cast<QCheckBox*>(w) != nullptr;
+        QTest::mouseClick(w, Qt::LeftButton, {}, row ? QPoint(6, w->height() / 2) : w->rect().center());
+    }
+    // Starts an exercise through the settings dialog: the count typed, only `rows` left ticked.
+    void startExercise(int tasks, int seed, const QList<int>& rows) {
+        clickTeachingItem("Cwiczenie1");
+        QSpinBox* count = nullptr;
+        QVERIFY(QTest::qWaitFor([&] { return (count = visible<QSpinBox>("ExerciseTaskCount")) != nullptr; }, 2000));
+        count->selectAll();
+        QTest::keyClicks(count, QString::number(tasks));
+        auto* seedBox = visible<QSpinBox>("ExerciseSeed");
+        seedBox->selectAll();
+        QTest::keyClicks(seedBox, QString::number(seed));
+        for (int row = 0; row < faultKindCount; ++row) {
+            auto* box = visible<QCheckBox>(QStringLiteral("ExerciseAllowRow%1").arg(row));
+            if (box->isChecked() != rows.contains(row)) {
+                QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(6, box->height() / 2));
+            }
+        }
+        clickVisible("ExerciseStart");
+        QVERIFY(QTest::qWaitFor([this] { return mode_->running(); }, 2000));
+    }
+    void answer(int row) {
+        clickVisible("ExerciseAnswerButton");
+        clickVisible(QStringLiteral("ExerciseAnswerRow%1").arg(row).toLatin1().constData());
+        clickVisible("ExerciseAnswerSubmit");
+        QVERIFY(QTest::qWaitFor([this] { return mode_->exercise()->answered(); }, 2000));
+    }
+    QString labelText(const char* name) {
+        auto* label = visible<QLabel>(QString::fromLatin1(name));
+        return label != nullptr ? label->text() : QString();
+    }
+    int outlinedIndicators() {
+        int n = 0;
+        for (auto* box : shown_.window().findChildren<IndicatorBox*>()) {
+            n += box->ground() == QColor::fromRgb(faultColour) ? 1 : 0;
+        }
+        return n;
+    }
+    // Whatever names the broken relay as broken, anywhere in the program's windows.
+    QStringList revealing(FaultKind fault) {
+        QStringList found;
+        QList<QPair<QString, QStringList>> sources;
+        for (QWidget* w : QApplication::allWidgets()) {
+            sources.append({w->objectName(), textsOf(w)});
+        }
+        // The log's entries with every step, opened or not, and each column's entry on the chart.
+        if (ActionLogWindow* log = shown_.window().actionLogWindow()) {
+            sources.append({QStringLiteral("Przebieg"), log->model().plainText().split('\n')});
+        }
+        if (RelayChartWindow* chart = shown_.window().relayChartWindow()) {
+            QStringList entries;
+            for (int column = 0; column < static_cast<int>(chart->chart().columnCount); ++column) {
+                entries << chart->canvas().columnEntry(column);
+            }
+            sources.append({QStringLiteral("Wykres przekaźników"), entries});
+            if (!chart->chart().faultSpans.empty()) {
+                found << QStringLiteral("the chart shades a fault");
+            }
+        }
+        // A key is named as the desk names it ("Wbl (stacja A)"): that is the key pressed, not a relay.
+        static const QRegularExpression keyNames(QStringLiteral("\\b(o?Wbl|Poz) \\(stacja [AB]\\)"));
+        for (const auto& [source, texts] : sources) {
+            for (QString text : texts) {
+                text.remove(keyNames);
+                const bool faulty = std::any_of(faultWords.begin(), faultWords.end(),
+                                                [&](const QString& word) { return text.contains(word, Qt::CaseInsensitive); });
+                for (const QString& relay : brokenRelays[static_cast<int>(fault)]) {
+                    if (faulty && text.contains(QRegularExpression(QStringLiteral("\\b%1\\b").arg(relay)))) {
+                        found << source + ": " + text;
+                    }
+                }
+            }
+        }
+        for (auto* row : shown_.window().findChild<QWidget*>("rg")->findChildren<QRadioButton*>()) {
+            if (row->isChecked() || QAccessible::queryAccessibleInterface(row)->state().checked) {
+                found << row->objectName() + " shows its row";
+            }
+        }
+        if (outlinedIndicators() > 0) {
+            found << QStringLiteral("an indicator outlined in red");
+        }
+        return found;
+    }
+    QString writeFile(const QString& name, const QByteArray& bytes) {
+        QFile file(dir_.filePath(name));
+        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size()) {
+            return {};
+        }
+        return file.fileName();
+    }
+    void chooseFiles(const QString& open, const QString& save) {
+        setFileChoosersForTest([open](QWidget*, const QString&, const QString&) { return open; },
+                               [save](QWidget*, const QString&, const QString&) { return save; });
+    }
+
+    ShownProgram shown_;
+    ExerciseMode* mode_ = nullptr;
+    QTemporaryDir dir_;
+};
+
+void ExerciseWindowTest::wholeExerciseOfThreeTasksByClicks() {
+    // Seed 20261212 with every row allowed draws Op, Poz, Op.
+    startExercise(3, 20261212, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9});
+    auto* selector = shown_.element("rg");
+    auto* clearFaults = shown_.element("SpeedButton2");
+    const int answers[] = {7, 5, 7};  // right, wrong (Dp for Poz), right
+    for (int task = 0; task < 3; ++task) {
+        QCOMPARE(labelText("ExerciseTaskLabel"), QStringLiteral("Trwa ćwiczenie: zadanie %1 z 3").arg(task + 1));
+        QVERIFY(!selector->isEnabled());
+        QVERIFY(!clearFaults->isEnabled());
+        QCOMPARE(shown_.element<QRadioButton>("rg0")->group()->checkedId(), -1);
+        for (const char* key : {"bwbl1", "bpoz2"}) {
+            shown_.click(key);
+        }
+        QCOMPARE(outlinedIndicators(), 0);
+        answer(answers[task]);
+        const bool right = task != 1;
+        QVERIFY2(labelText("ExerciseVerdict").startsWith(right ? "Dobrze" : "Źle"), qPrintable(labelText("ExerciseVerdict")));
+        QVERIFY2(labelText("ExerciseExplanation").contains("czynności nr 2: Poz (stacja B)"),
+                 qPrintable(labelText("ExerciseExplanation")));
+        QVERIFY(outlinedIndicators() > 0);
+        QCOMPARE(mode_->exercise()->currentResult().actionsUsed, 2);
+        clickVisible("ExerciseNextButton");
+    }
+    QVERIFY(!mode_->running());
+    QVERIFY(selector->isEnabled());
+    QVERIFY(clearFaults->isEnabled());
+
+    QTableWidget* table = nullptr;
+    QVERIFY(QTest::qWaitFor([&] { return (table = visible<QTableWidget>("ExerciseSummaryTable")) != nullptr; }, 2000));
+    QCOMPARE(table->rowCount(), 3);
+    QCOMPARE(table->item(0, 3)->text(), QStringLiteral("dobrze"));
+    QCOMPARE(table->item(1, 2)->text(), QStringLiteral("Dp"));
+    QCOMPARE(table->item(1, 3)->text(), QStringLiteral("źle"));
+    QCOMPARE(table->item(2, 4)->text(), QStringLiteral("2"));
+    QCOMPARE(labelText("ExerciseSummaryScore"), QStringLiteral("Dobrze za pierwszym razem: 2 z 3"));
+    clickVisible("ExerciseSummaryCopy");
+    const QString copied = QGuiApplication::clipboard()->text();
+    QVERIFY2(copied.startsWith("Ćwiczenie: 3 zadania, ziarno 20261212\n"), qPrintable(copied));
+    QVERIFY(copied.contains("Dobrze za pierwszym razem: 2 z 3; czynności: 6"));
+}
+
+void ExerciseWindowTest::hiddenMeansHiddenForEveryFault() {
+    const char* run[] = {"bwbl1", "bpoz2", "sema", "sema", "semc", "eonc", "eonc", "Button6",
+                         "bwbl1", "bpoz2", "Button2", "Button5"};
+    // Every other teaching window open too, so that its texts are walked as well.
+    for (QAction* item : shown_.element<QMenu>("Nauka1")->actions()) {
+        if (item->objectName() != "Cwiczenie1" && item->objectName() != "Scenariusz1" && !item->isSeparator()) {
+            item->trigger();
+        }
+    }
+    for (int fault = 1; fault < faultKindCount; ++fault) {
+        const auto kind = static_cast<FaultKind>(fault);
+        startExercise(1, 1, {fault});
+        QCOMPARE(mode_->exercise()->hiddenFault(), kind);
+        QCOMPARE(shown_.window().simulator().model().selectedFault, kind);
+        bool armed = false;
+        for (const char* key : run) {
+            shown_.click(key);
+            armed = armed || shown_.window().simulator().model().activeFault == kind;
+            const QStringList found = revealing(kind);
+            QVERIFY2(found.isEmpty(), qPrintable(QStringLiteral("%1 after %2: %3").arg(fault).arg(key).arg(found.join(" | "))));
+        }
+        QVERIFY2(armed, "the run brings every fault into force");
+        answer(fault);
+        QVERIFY2(!revealing(kind).isEmpty(), "the answer reveals the fault");
+        clickVisible("ExerciseNextButton");
+        clickVisible("ExerciseSummaryClose");
+    }
+}
+
+void ExerciseWindowTest::neutralRestartsTheTaskWithTheSameFault() {
+    startExercise(1, 5, {2});
+    shown_.click("bwbl1");
+    shown_.window().findChild<QAction*>("Stneutralny1")->trigger();
+    const BlockModel& model = shown_.window().simulator().model();
+    QCOMPARE(model.selectedFault, FaultKind::NcFault);
+    QCOMPARE(model.activeFault, FaultKind::NoFault);
+    QVERIFY(!model.stationA.Wbl);
+    shown_.click("bwbl1");
+    QVERIFY(model.stationA.Wbl && !model.stationA.Nc);
+    QCOMPARE(outlinedIndicators(), 0);
+    QCOMPARE(mode_->exercise()->currentResult().actionsUsed, 3);
+    answer(2);
+    QVERIFY(labelText("ExerciseExplanation").contains("czynności nr 1: Wbl (stacja A)"));
+    clickVisible("ExerciseAbortButton");
+    QVERIFY(!mode_->running());
+}
+
+void ExerciseWindowTest::summarySavedOrRefusedWithNoPartialFile() {
+    startExercise(1, 3, {0});
+    answer(0);
+    clickVisible("ExerciseNextButton");
+    auto* summary = visible<SummaryDialog>("ExerciseSummaryDialog");
+    QVERIFY(summary != nullptr);
+    QVERIFY(summary->text().contains("Bez usterki"));
+
+    const QString good = dir_.filePath("wynik.txt");
+    chooseFiles({}, good);
+    clickVisible("ExerciseSummarySave");
+    QFile saved(good);
+    QVERIFY(saved.open(QIODevice::ReadOnly));
+    QCOMPARE(saved.readAll(), summary->text().toUtf8());
+    const QStringList before = QDir(dir_.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+
+    // No such folder, and a folder where the file should be: a message, and nothing left behind.
+    for (const QString& bad : {dir_.filePath("nie-ma/wynik.txt"), dir_.path()}) {
+        chooseFiles({}, bad);
+        clickVisible("ExerciseSummarySave");
+        QMessageBox* message = nullptr;
+        QVERIFY(QTest::qWaitFor([&] { return (message = visible<QMessageBox>("ExerciseSaveError")) != nullptr; }, 2000));
+        QVERIFY2(message->text().startsWith(QStringLiteral("Nie udało się zapisać pliku „%1”: ").arg(QFileInfo(bad).fileName())),
+                 qPrintable(message->text()));
+        QVERIFY(message->text().endsWith("Nic nie zostało zapisane."));
+        message->close();
+        QCOMPARE(QDir(dir_.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), before);
+    }
+}
+
+void ExerciseWindowTest::scenarioPlayedByDalejAndByTheTrainee() {
+    const QString path = writeFile("lekcja.txt", "# Zaczynamy od blokady.\nbwbl1\n# Teraz pozwolenie.\nbpoz2\nsema\n# Koniec.");
+    chooseFiles(path, {});
+    clickTeachingItem("Scenariusz1");
+    ScenarioPlayer* player = mode_->player();
+    QVERIFY(player != nullptr && player->isVisible());
+    const BlockModel& model = shown_.window().simulator().model();
+    auto* mark = shown_.window().findChild<QWidget*>("ScenarioKeyMark");
+    auto* wbl = shown_.element("bwbl1");
+
+    QCOMPARE(labelText("ScenarioNarration"), QStringLiteral("Zaczynamy od blokady."));
+    QCOMPARE(labelText("ScenarioNextStep"), QStringLiteral("Krok 1 z 3: klawisz „Wbl” na pulpicie stacji A"));
+    QVERIFY(mark->isVisible());
+    QVERIFY(mark->geometry().contains(QRect(wbl->mapTo(&shown_.window(), QPoint(0, 0)), wbl->size())));
+
+    shown_.click("bwbl1");  // the trainee presses the marked key
+    QCOMPARE(player->nextStep(), 1u);
+    QVERIFY(model.stationA.Wbl);
+    QCOMPARE(labelText("ScenarioNarration"), QStringLiteral("Teraz pozwolenie."));
+
+    clickVisible("ScenarioForward");  // "Dalej" presses Poz at B
+    QCOMPARE(player->nextStep(), 2u);
+    QVERIFY(model.stationA.Op && model.stationA.Pwl);
+
+    shown_.click("bpoz1");  // not the step the scenario expects
+    QCOMPARE(player->nextStep(), 2u);
+    QVERIFY(labelText("ScenarioNote").startsWith("Naciśnięto „Poz (stacja A)”"));
+
+    clickVisible("ScenarioForward");
+    QCOMPARE(labelText("ScenarioNarration"), QStringLiteral("Koniec."));
+    QVERIFY(!mark->isVisible());
+    QVERIFY(shown_.element<QAbstractButton>("sema")->isChecked());
+
+    clickVisible("ScenarioBack");  // the desk as after step 2, the signal key up again
+    QCOMPARE(player->nextStep(), 2u);
+    QVERIFY(model.stationA.Op && model.stationA.Pwl && !model.stationA.exitSignal);
+    QVERIFY(!shown_.element<QAbstractButton>("sema")->isChecked());
+
+    clickVisible("ScenarioRestart");
+    QCOMPARE(player->nextStep(), 0u);
+    BlockModel basic = model;
+    stzasadniczy(basic);
+    QCOMPARE(model, basic);
+}
+
+void ExerciseWindowTest::badScenarioFilesLeaveDeskAndExerciseAsTheyWere_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("unknown step") << "a.txt" << QByteArray("bwbl1\n\nbwbl9\n")
+                                  << QStringLiteral("Plik „a.txt”, wiersz 3: nieznany krok „bwbl9”.");
+    QTest::newRow("not UTF-8") << "b.txt" << QByteArray("# Pozwolenie \xB1\nbpoz2\n")
+                               << QStringLiteral("Plik „b.txt”, wiersz 1: tekst nie jest zapisany w UTF-8.");
+    QTest::newRow("empty") << "c.txt" << QByteArray()
+                           << QStringLiteral("Plik „c.txt” nie zawiera żadnego kroku: scenariusz jest pusty.");
+    QTest::newRow("over 1 MiB") << "d.txt" << QByteArray(3 * 1024 * 1024, '\n')
+                                << QStringLiteral("Plik „d.txt” jest za duży (1048577 bajtów): scenariusz może mieć "
+                                                  "najwyżej 1 MiB.");
+    QTest::newRow("binary") << "e.txt" << QByteArray("bwbl1\x00\x01\x02", 8)
+                            << QStringLiteral("Plik „e.txt”, wiersz 1: plik nie jest plikiem tekstowym (zawiera bajty "
+                                              "sterujące).");
+    QTest::newRow("missing") << "" << QByteArray()
+                             << QStringLiteral("Nie można odczytać pliku „brak.txt”: nie można go otworzyć (brak "
+                                               "uprawnień albo plik nie istnieje).");
+    QTest::newRow("a folder") << "/" << QByteArray()
+                              << QStringLiteral("Nie można odczytać pliku „folder”: to jest folder, nie plik.");
+}
+
+void ExerciseWindowTest::badScenarioFilesLeaveDeskAndExerciseAsTheyWere() {
+    QFETCH(QString, name);
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, message);
+    QString path;
+    if (name.isEmpty()) {
+        path = dir_.filePath("brak.txt");
+    } else if (name == "/") {
+        QVERIFY(QDir(dir_.path()).mkpath("folder"));
+        path = dir_.filePath("folder");
+    } else {
+        path = writeFile(name, bytes);
+    }
+
+    startExercise(2, 9, {3, 8});
+    shown_.click("bwbl1");
+    const Simulator before = shown_.window().simulator();
+    const QString taskBefore = labelText("ExerciseTaskLabel");
+    const TaskResult resultBefore = mode_->exercise()->currentResult();
+
+    chooseFiles(path, {});
+    clickTeachingItem("Scenariusz1");
+    QMessageBox* box = nullptr;
+    QVERIFY(QTest::qWaitFor([&] { return (box = visible<QMessageBox>("ScenarioError")) != nullptr; }, 2000));
+    QCOMPARE(box->text(), message);
+    box->close();
+
+    QCOMPARE(shown_.window().simulator().model(), before.model());
+    QCOMPARE(shown_.window().simulator().panel(), before.panel());
+    QVERIFY(mode_->running());
+    QVERIFY(shown_.window().faultHidden());
+    QCOMPARE(labelText("ExerciseTaskLabel"), taskBefore);
+    QCOMPARE(mode_->exercise()->currentResult().actionsUsed, resultBefore.actionsUsed);
+    QVERIFY(mode_->player() == nullptr || !mode_->player()->isVisible());
+}
+
+QTEST_MAIN(ExerciseWindowTest)
+#include "exercise_window_test.moc"
