@@ -127,7 +127,11 @@ std::string evaluationStep(const TraceStep& step, NarrationOptions options) {
         bool throughKey = false;
         const std::string contact = pathContact(step, throughKey);
         const PathKind kind = circuit_data::all[step.item].paths[static_cast<std::size_t>(step.path)].kind;
-        out += " " + std::string(pathKindText(kind)) + " " + contact;
+        // Appended piece by piece: GCC 12 at -O3 mistakes a chain of temporaries here for overlapping copies.
+        out += ' ';
+        out += pathKindText(kind);
+        out += ' ';
+        out += contact;
     } else if (circuit_data::all[step.item].latching) {
         out += ": żaden obwód nie przełącza";
     } else {
