@@ -173,7 +173,10 @@ private:
         QStringList found;
         QList<QPair<QString, QStringList>> sources;
         for (QWidget* w : QApplication::allWidgets()) {
-            sources.append({w->objectName(), textsOf(w)});
+            // The help window's description names every relay and fault alike, whatever the task.
+            if (w->window()->objectName() != QLatin1String("Form2")) {
+                sources.append({w->objectName(), textsOf(w)});
+            }
         }
         // The log's entries with every step, opened or not, and each column's entry on the chart.
         if (ActionLogWindow* log = shown_.window().actionLogWindow()) {

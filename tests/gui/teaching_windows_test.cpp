@@ -103,12 +103,14 @@ void TeachingWindowsTest::windowsAreCreatedWhenFirstOpened() {
     QVERIFY(shown_.window().actionLogWindow() == nullptr);
     QVERIFY(shown_.window().relayChartWindow() == nullptr);
     const QList<QAction*> items = shown_.element<QMenu>("Nauka1")->actions();
-    QCOMPARE(items.size(), 4);
+    QCOMPARE(items.size(), 6);
     QCOMPARE(items[0]->text(), QStringLiteral("Przebieg"));
     QCOMPARE(items[1]->text(), QStringLiteral("Znaczniki zmian"));
     QVERIFY(items[1]->isCheckable());
     QCOMPARE(items[2]->text(), QStringLiteral("Wykres przekaźników"));
     QCOMPARE(items[3]->text(), QStringLiteral("Obwody przekaźników"));  // tests/gui/diagram_desk_test.cpp opens it
+    QCOMPARE(items[4]->text(), QStringLiteral("Ćwiczenie…"));            // tests/gui/exercise_window_test.cpp
+    QCOMPARE(items[5]->text(), QStringLiteral("Odtwórz scenariusz…"));
     ActionLogWindow& log = openLog();
     QVERIFY(QTest::qWaitForWindowExposed(&log));
     QVERIFY(!log.isModal());
