@@ -20,6 +20,7 @@ namespace {
 
 std::vector<int> rowsOf(const std::vector<FaultKind>& tasks) {
     std::vector<int> rows;
+    rows.reserve(tasks.size());
     for (const FaultKind f : tasks) {
         rows.push_back(static_cast<int>(f));
     }
@@ -106,7 +107,7 @@ const auto cancelledRun = steps({"bwbl1", "bpoz2", "Button2", "Button5"});
 const auto wblCancelled = steps({"bwbl1", "Button2"});
 const auto arrivalKeysOnly = steps({"Button4", "Button7", "SpeedButton3"});
 
-struct ShowingCase {
+struct ShowingCase {  // NOLINT(clang-analyzer-optin.performance.Padding): fields in the table's reading order
     FaultKind fault;
     const std::vector<UserAction>* run;
     std::size_t firstDifference;

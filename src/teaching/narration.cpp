@@ -39,7 +39,7 @@ Station ownerStation(ContactOwner owner, Station evaluated) {
 // The contact that names a path: a key's contact if it has one, else its first front contact.
 std::string pathContact(const TraceStep& step, bool& throughKey) {
     const Circuit& circuit = circuit_data::all[step.item];
-    const SeriesRun& run = circuit.paths[static_cast<std::size_t>(step.path)].run;
+    const SeriesRun& run = circuit.paths[static_cast<std::size_t>(static_cast<unsigned char>(step.path))].run;
     std::optional<Contact> firstFront;
     for (std::size_t e = 0; e < run.count; ++e) {
         for (std::size_t c = 0; c < run.elements[e].count; ++c) {
@@ -92,7 +92,7 @@ std::string relayOutcome(const TraceStep& step) {
 
 // An evaluation under its own circuit's fault, the fault named.
 std::string brokenEvaluation(const TraceStep& step) {
-    const std::string name = relayName(step.relay(), step.storedAt);
+    std::string name = relayName(step.relay(), step.storedAt);
     const std::string fault = "usterka " + faultName(step.fault());
     switch (circuit_data::all[step.item].faultEffect) {
         case FaultEffect::OpenCircuit:
@@ -126,7 +126,7 @@ std::string evaluationStep(const TraceStep& step, NarrationOptions options) {
     if (step.path >= 0) {
         bool throughKey = false;
         const std::string contact = pathContact(step, throughKey);
-        const PathKind kind = circuit_data::all[step.item].paths[static_cast<std::size_t>(step.path)].kind;
+        const PathKind kind = circuit_data::all[step.item].paths[static_cast<std::size_t>(static_cast<unsigned char>(step.path))].kind;
         // Appended piece by piece: GCC 12 at -O3 mistakes a chain of temporaries here for overlapping copies.
         out += ' ';
         out += pathKindText(kind);

@@ -15,10 +15,10 @@ using namespace diagramtest;
 
 struct NameCase {
     Contact contact;
-    Station evaluated;
-    bool closed;
-    const char* label;
-    const char* description;
+    Station evaluated = Station::A;
+    bool closed = false;
+    const char* label = "";
+    const char* description = "";
 };
 
 TEST(DiagramNames, LabelsAndDescriptionsSayWhatMovesTheContact) {
@@ -103,8 +103,8 @@ TEST(DiagramState, AnOpenTrunkLeavesNothingConducting) {
 
 struct FaultCase {
     Circuit circuit;
-    FaultEffect effect;
-    const char* line;
+    FaultEffect effect = FaultEffect::OpenCircuit;
+    const char* line = "";
 };
 
 TEST(DiagramFault, TheBreakAndItsLineShowOnlyUnderTheCircuitsOwnFaultAndNotWhenHidden) {
@@ -141,6 +141,8 @@ TEST(DiagramText, ReadsTheCoilEveryPathWithItsContactsAndWhichConducts) {
     now.stationB.Nc = true;
     now.activeFault = FaultKind::NcFault;
     const std::vector<std::string> lines = diagramText(buildDiagram(ncLike(), Station::B, now, &before));
+    // The long lines are continued on purpose.
+    // NOLINTBEGIN(bugprone-suspicious-missing-comma)
     const std::vector<std::string> expected = {
         "Obwód przekaźnika Nc stacji B.",
         "Cewka Nc stacji B: wzbudzony (zmiana w ostatniej akcji).",
@@ -153,6 +155,7 @@ TEST(DiagramText, ReadsTheCoilEveryPathWithItsContactsAndWhichConducts) {
         "Usterka: obwód przerwany przed cewką, przekaźnik nie może się wzbudzić.",
         "Zmienione w ostatniej akcji: styk przedni przekaźnika Pwl stacji B: zamknięty.",
     };
+    // NOLINTEND(bugprone-suspicious-missing-comma)
     EXPECT_EQ(lines, expected);
 }
 
