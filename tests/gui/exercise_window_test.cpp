@@ -407,7 +407,7 @@ void ExerciseWindowTest::badScenarioFilesLeaveDeskAndExerciseAsTheyWere_data() {
                                << QStringLiteral("Plik „b.txt”, wiersz 1: tekst nie jest zapisany w UTF-8.");
     QTest::newRow("empty") << "c.txt" << QByteArray()
                            << QStringLiteral("Plik „c.txt” nie zawiera żadnego kroku: scenariusz jest pusty.");
-    QTest::newRow("over 1 MiB") << "d.txt" << QByteArray(3 * 1024 * 1024, '\n')
+    QTest::newRow("over 1 MiB") << "d.txt" << QByteArray(qsizetype{3} * 1024 * 1024, '\n')
                                 << QStringLiteral("Plik „d.txt” jest za duży (1048577 bajtów): scenariusz może mieć "
                                                   "najwyżej 1 MiB.");
     QTest::newRow("binary") << "e.txt" << QByteArray("bwbl1\x00\x01\x02", 8)

@@ -42,16 +42,23 @@ private slots:
 private:
     void switchMarks() {
         QMenuBar* bar = shown_.window().menuBar();
-        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(shown_.element<QAction>("Nauka1Action")).center());
+        auto* nauka = shown_.element<QAction>("Nauka1Action");
+        if (bar == nullptr || nauka == nullptr) {
+            QFAIL("the menu NAUKA is missing");
+        }
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(nauka).center());
         auto* menu = shown_.element<QMenu>("Nauka1");
+        auto* marks = shown_.element<QAction>("Znacznikizmian1");
+        if (menu == nullptr || marks == nullptr) {
+            QFAIL("the item \"Znaczniki zmian\" is missing");
+        }
         QVERIFY(QTest::qWaitFor([menu] { return menu->isVisible(); }, 2000));
-        QTest::mouseClick(menu, Qt::LeftButton, {},
-                          menu->actionGeometry(shown_.element<QAction>("Znacznikizmian1")).center());
+        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(marks).center());
         QVERIFY(QTest::qWaitFor([menu] { return !menu->isVisible(); }, 2000));
     }
     QImage desk() { return shown_.window().centralWidget()->grab().toImage(); }
     IndicatorBox* indicator(std::size_t i) {
-        return shown_.element<IndicatorBox>(QString::fromLatin1(indicatorNames[i].data(), indicatorNames[i].size()));
+        return shown_.element<IndicatorBox>(QString::fromLatin1(indicatorNames[i].data(), static_cast<qsizetype>(indicatorNames[i].size())));
     }
     // The indicator's mark, in the desk's coordinates.
     QRect markOnDesk(std::size_t i) {

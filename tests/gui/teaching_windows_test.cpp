@@ -264,7 +264,9 @@ void TeachingWindowsTest::exportsThroughTheDialog() {
 
     QTest::mouseClick(chart.findChild<QPushButton*>(QStringLiteral("WykresZapisz")), Qt::LeftButton);
     auto* dialog = chart.findChild<QFileDialog*>(QStringLiteral("WykresZapiszDialog"));
-    QVERIFY(dialog != nullptr);
+    if (dialog == nullptr) {
+        QFAIL("no save dialog");
+    }
     QVERIFY(QTest::qWaitFor([dialog] { return dialog->isVisible(); }, 2000));
     dialog->setDirectory(folder.path());
     auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));

@@ -30,7 +30,7 @@ QString prepareFontDir(QTemporaryDir& scratch)
             QByteArray font = source.readAll();
             const int tables = qFromBigEndian<quint16>(font.constData() + 4);
             for (int i = 0; i < tables; ++i) {
-                char* record = font.data() + 12 + i * 16;
+                char* record = font.data() + 12 + static_cast<qsizetype>(i) * 16;
                 if (QByteArrayView(record, 4) == "head")
                     qToBigEndian<quint32>(40, record + 12);
             }
