@@ -26,14 +26,6 @@ struct Input {
     friend bool operator==(const Input&, const Input&) = default;
 };
 
-Station stationOf(ContactOwner owner, Station evaluated) {
-    switch (owner) {
-        case ContactOwner::Own: return evaluated;
-        case ContactOwner::Far: return other(evaluated);
-        case ContactOwner::StationB: return Station::B;
-    }
-    return evaluated;
-}
 
 void addInput(std::vector<Input>& inputs, const Input& input) {
     if (std::ranges::find(inputs, input) == inputs.end()) {

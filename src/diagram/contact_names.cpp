@@ -40,15 +40,6 @@ bool isKey(const Contact& c) {
 
 }  // namespace
 
-Station stationOf(ContactOwner owner, Station evaluated) {
-    switch (owner) {
-    case ContactOwner::Own: return evaluated;
-    case ContactOwner::Far: return other(evaluated);
-    case ContactOwner::StationB: return Station::B;
-    }
-    return evaluated;
-}
-
 std::string subjectName(ContactSubject subject, RelayField relay) {
     switch (subject) {
     case ContactSubject::WblKey: return "przycisk Wbl";

@@ -4,11 +4,11 @@
 
 #include "model/block_model.h"
 #include "model/circuit.h"
+#include "model/circuits.h"
 
 namespace torvane::diagram {
 
 // The station a contact's relay or key belongs to, when the circuit is evaluated for `evaluated`.
-[[nodiscard]] Station stationOf(ContactOwner owner, Station evaluated);
 
 // The short Polish name of what moves a contact, as the desk names it: "Op", "semafor", "przycisk Wbl".
 [[nodiscard]] std::string subjectName(ContactSubject subject, RelayField relay);

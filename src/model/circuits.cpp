@@ -6,6 +6,15 @@ namespace torvane {
 
 const Circuit& circuitFor(CircuitId id) { return circuit_data::all[static_cast<std::size_t>(id)]; }
 
+Station stationOf(ContactOwner owner, Station evaluated) {
+    switch (owner) {
+        case ContactOwner::Own: return evaluated;
+        case ContactOwner::Far: return other(evaluated);
+        case ContactOwner::StationB: return Station::B;
+    }
+    return evaluated;
+}
+
 const StationRelays& recordOf(ContactOwner owner, const CircuitInputs& inputs) {
     switch (owner) {
         case ContactOwner::Own: return inputs.own;

@@ -8,6 +8,9 @@ namespace torvane {
 // The description of a circuit (model/circuit_data.h).
 [[nodiscard]] const Circuit& circuitFor(CircuitId id);
 
+// The station whose relay a contact (or coil) of a circuit evaluated for `evaluated` belongs to.
+[[nodiscard]] Station stationOf(ContactOwner owner, Station evaluated);
+
 // What a circuit of station `s` reads: s's relays as its own, the other station's as far, s's key flags.
 [[nodiscard]] inline CircuitInputs inputsFor(const BlockModel& model, Station s) {
     const bool wblKey = s == Station::A ? model.wblKeyA : model.wblKeyB;
