@@ -21,8 +21,8 @@
 #include <vector>
 
 #include "actions/simulator.h"
-#include "desk_script.h"
 #include "allocation_counter.h"
+#include "desk_script.h"
 
 namespace {
 

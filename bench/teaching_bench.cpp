@@ -23,9 +23,10 @@ using torvane::UserAction;
 torvane::DeskSession& session(std::size_t actions) {
     static torvane::DeskSession played;
     static std::size_t done = 0;
-    constexpr UserAction cycle[] = {UserAction::bwbl1, UserAction::bpoz2, UserAction::sema, UserAction::sema,
-                                    UserAction::semc,  UserAction::eonc,  UserAction::eonc, UserAction::Button7,
-                                    UserAction::rg5,   UserAction::Button6, UserAction::SpeedButton2, UserAction::rg0};
+    constexpr UserAction cycle[] = {UserAction::bwbl1,   UserAction::bpoz2,        UserAction::sema,
+                                    UserAction::sema,    UserAction::semc,         UserAction::eonc,
+                                    UserAction::eonc,    UserAction::Button7,      UserAction::rg5,
+                                    UserAction::Button6, UserAction::SpeedButton2, UserAction::rg0};
     if (done == 0) {
         played.FormCreate();
     }

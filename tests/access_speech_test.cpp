@@ -50,13 +50,15 @@ const SpokenStep spokenSteps[] = {
      "Przycisk A zwolniony. Wyjazd A świeci na czerwono, Przyjazd B świeci na czerwono, lampa czerwona semafora A "
      "świeci na czerwono, lampa zielona semafora A zgaszona. Odwzbudzone: Lzs B, Pwy B."},
     {"dPoA", "WblA PozB", "dPoA",
-     "Wyjazd A świeci na czerwono, Pwl A świeci na czerwono, Przyjazd B świeci na czerwono. Odwzbudzone: Pwl A, Lzs B."},
+     "Wyjazd A świeci na czerwono, Pwl A świeci na czerwono, Przyjazd B świeci na czerwono. Odwzbudzone: Pwl A, Lzs "
+     "B."},
     {"SignalCDown", "WblA PozB A A", "C",
      "Przycisk C wciśnięty. Lampa czerwona semafora C zgaszona, lampa zielona semafora C świeci na zielono."},
     {"ZpgDown", "WblA PozB A A C", "ZPG",
      "Przycisk C zwolniony. ZPG C wciśnięty. Lampa czerwona semafora C świeci na czerwono, lampa zielona semafora C "
      "zgaszona. Wzbudzone: W B."},
-    {"ZpgUp", "WblA PozB A A C ZPG", "ZPG", "ZPG C zwolniony. Lampa szlaku przy stacji B świeci na biało. Wzbudzone: Z B."},
+    {"ZpgUp", "WblA PozB A A C ZPG", "ZPG",
+     "ZPG C zwolniony. Lampa szlaku przy stacji B świeci na biało. Wzbudzone: Z B."},
     {"dKoC", "WblA PozB A A C ZPG ZPG", "dKoC", "dKoC B świeci na biało. Wzbudzone: dKo B."},
     {"KoC", "WblA PozB A A C ZPG ZPG", "KoC",
      "Wyjazd A zgaszona, Pwl A zgaszona, Przyjazd B zgaszona, lampa szlaku przy stacji B zgaszona. Wzbudzone: Dp B. "

@@ -26,7 +26,6 @@ struct Input {
     friend bool operator==(const Input&, const Input&) = default;
 };
 
-
 void addInput(std::vector<Input>& inputs, const Input& input) {
     if (std::ranges::find(inputs, input) == inputs.end()) {
         inputs.push_back(input);
@@ -108,8 +107,8 @@ TEST(CircuitsTest, DescriptionsAndEquationsAgreeForEveryInputAndFault) {
 }
 
 TEST(CircuitsTest, EachCircuitSitsAtItsOwnIndexWithItsCoils) {
-    const RelayField coils[] = {RelayField::Wbl, RelayField::Nc,  RelayField::Ic,   RelayField::Poz, RelayField::Dp,
-                                RelayField::Lzs, RelayField::Op,  RelayField::Zwbl, RelayField::Zp};
+    const RelayField coils[] = {RelayField::Wbl, RelayField::Nc, RelayField::Ic,   RelayField::Poz, RelayField::Dp,
+                                RelayField::Lzs, RelayField::Op, RelayField::Zwbl, RelayField::Zp};
     for (std::size_t c = 0; c < circuitCount; ++c) {
         const Circuit& circuit = circuitFor(static_cast<CircuitId>(c));
         EXPECT_EQ(circuit.id, static_cast<CircuitId>(c));

@@ -35,9 +35,7 @@ Expect readyForKoC() {
 }
 
 // After "Ko C" from that state: the hint of Wbl at A is back; lamps as the fault leaves them.
-Expect afterKoC() {
-    return readyForKoC().hint(bwbl1, "wbl,nc,ic");
-}
+Expect afterKoC() { return readyForKoC().hint(bwbl1, "wbl,nc,ic"); }
 
 // Fault 5 in force when Ko C is pressed, with `selected` the row chosen: B's Dp outlined, A's Dp
 // and B's Zwbl held, Wyjazd and Pwl at A dark red, B's Przyjazd still blinking.
@@ -121,12 +119,8 @@ TEST(ArrivalTest, DKoCOnlyWhileBsDpIsReleased) {
 }
 
 TEST(ArrivalTest, KoCClosesTheRunWithOrWithoutDKoC) {
-    Expect closed = Expect()
-                        .lamp(ALed1, darkRed)
-                        .lamp(ALed2, darkRed)
-                        .arrow(true)
-                        .hint(bpoz2, "")
-                        .hint(Button6, koHint);
+    Expect closed =
+        Expect().lamp(ALed1, darkRed).lamp(ALed2, darkRed).arrow(true).hint(bpoz2, "").hint(Button6, koHint);
     EXPECT_TRUE(sameState(stateAfter(std::string(runToKoC) + " KoC"), closed));
     EXPECT_TRUE(sameState(stateAfter("WblA PozB A A C ZPG ZPG KoC"), closed));
     // dPoA in place of the signal: the arrow never appeared.
@@ -159,13 +153,7 @@ TEST(ArrivalTest, KoCWithEachFaultChosen) {
     };
     // Op and Dp stay at A, the signal lamps at red: Wyjazd and Pwl of A red, Przyjazd of B red.
     auto stuck = [](int k, const char* outline, const char* b) {
-        return afterKoC()
-            .faults(k, k)
-            .outlined(outline)
-            .a("Op Dp")
-            .b(b)
-            .lampOn(ALed12, false)
-            .lampOn(ALed13, false);
+        return afterKoC().faults(k, k).outlined(outline).a("Op Dp").b(b).lampOn(ALed12, false).lampOn(ALed13, false);
     };
     const Row rows[] = {
         {0, closed(0)},
@@ -200,11 +188,7 @@ TEST(ArrivalTest, KoCAgainAndAfterKasuj) {
         SCOPED_TRACE(once);
         EXPECT_TRUE(sameState(stateAfter(once + " KoC"), stateAfter(once)));
         // After "Kasuj usterki" the next press closes the run.
-        Expect closed = Expect()
-                            .lamp(ALed1, darkRed)
-                            .lamp(ALed2, row.przyjazdB)
-                            .arrow(true)
-                            .hint(bpoz2, "");
+        Expect closed = Expect().lamp(ALed1, darkRed).lamp(ALed2, row.przyjazdB).arrow(true).hint(bpoz2, "");
         EXPECT_TRUE(sameState(stateAfter(once + " kasuj KoC"), closed));
     }
 }
@@ -220,21 +204,11 @@ TEST(ArrivalTest, KoCWithAFaultArmedEarlierStillInForce) {
         // Poz at B arms before its guard: fault 5 comes into force with B's Ic released.
         {"rg5 PozB rg0", fault5AfterKoC(0)},
         // Fault 7 acts on A's Op up to step 9; row 1 chosen: step 10 clears it for the rest.
-        {"rg7 PozB rg1", afterKoC()
-                             .faults(0, 1)
-                             .outlined("cop1")
-                             .a("Op Dp")
-                             .b("")
-                             .lampOn(ALed12, false)
-                             .lampOn(ALed13, false)},
+        {"rg7 PozB rg1",
+         afterKoC().faults(0, 1).outlined("cop1").a("Op Dp").b("").lampOn(ALed12, false).lampOn(ALed13, false)},
         // The same fault with "Bez usterki" chosen stays in force to the end.
-        {"rg7 PozB rg0", afterKoC()
-                             .faults(7, 0)
-                             .outlined("cop1")
-                             .a("Op Dp")
-                             .b("")
-                             .lampOn(ALed12, false)
-                             .lampOn(ALed13, false)},
+        {"rg7 PozB rg0",
+         afterKoC().faults(7, 0).outlined("cop1").a("Op Dp").b("").lampOn(ALed12, false).lampOn(ALed13, false)},
         // Fault 4 is not in Ko C's circuits: in force, but nothing it breaks is evaluated.
         {"rg4 PozB rg1", afterKoC()
                              .faults(0, 1)
@@ -284,7 +258,6 @@ TEST(ArrivalTest, DisabledKoBChangesNothing) {
         EXPECT_TRUE(sameState(stateAfter(std::string(script) + " KoB"), stateAfter(script)));
     }
 }
-
 
 // Step 13 of "Ko C" releases W, Z and dKo and switches off ALed13 only; ALed12 is switched off by
 // step 5 alone. B's Dp is arranged up so that step 13 runs without step 5.

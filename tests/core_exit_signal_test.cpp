@@ -58,12 +58,9 @@ TEST(ExitSignalTest, ClearingAndReturnToStop) {
 
 TEST(ExitSignalTest, KeyAlreadyDownWhenThePermissionArrives) {
     // Up first (no stop case without a cleared signal: Pwl is still up), then down clears.
-    EXPECT_TRUE(sameState(stateAfter("A WblA PozB"), afterPermission()
-                                                         .a("Op Dp Pwl")
-                                                         .b("Lzs")
-                                                         .lamp(ALed1, steadyWhite)
-                                                         .lamp(ALed2, steadyWhite)
-                                                         .down(sema, true)));
+    EXPECT_TRUE(sameState(
+        stateAfter("A WblA PozB"),
+        afterPermission().a("Op Dp Pwl").b("Lzs").lamp(ALed1, steadyWhite).lamp(ALed2, steadyWhite).down(sema, true)));
     EXPECT_TRUE(sameState(stateAfter("A WblA PozB A"), afterPermission()
                                                            .a("Op Dp Pwl")
                                                            .b("Lzs")
@@ -75,12 +72,7 @@ TEST(ExitSignalTest, KeyAlreadyDownWhenThePermissionArrives) {
 }
 
 TEST(ExitSignalTest, NeutralStateLeavesTheSignalKeyAndArrowAlone) {
-    Expect neutral = Expect()
-                         .lampOn(ALed7, false)
-                         .lampOn(ALed8, true)
-                         .arrow(true)
-                         .down(sema, true)
-                         .hint(bpoz2, "");
+    Expect neutral = Expect().lampOn(ALed7, false).lampOn(ALed8, true).arrow(true).down(sema, true).hint(bpoz2, "");
     // ALed1 and ALed2 went dark after showing white and red respectively.
     neutral.lamp(ALed2, darkRed);
     EXPECT_TRUE(sameState(stateAfter("WblA PozB A neutral"), neutral));

@@ -19,7 +19,7 @@ struct ArmingCase {
     const char* before;  // ends with a guard-ended Poz at B that armed a fault, then a new choice
     const char* press;
     std::vector<std::string> armAndBroken;  // the press's arming steps and broken evaluations, in order
-    const char* a;  // relays picked up afterwards
+    const char* a;                          // relays picked up afterwards
     const char* b;
     int active;
     const char* outlined;
@@ -53,9 +53,20 @@ TEST(FaultArmingTest, AGuardEndedPressThenANewChoiceThenAnotherKey) {
          "Dp Ic",
          4,
          "cpoz2"},
-        {"rg7 PozB rg8 WblA", "PozB", {"arm 7->7", "Op@A: A.Op 0->0 via - broken"}, "Dp Nc Pwl", "Poz Ic Lzs", 7, "cop1"},
+        {"rg7 PozB rg8 WblA",
+         "PozB",
+         {"arm 7->7", "Op@A: A.Op 0->0 via - broken"},
+         "Dp Nc Pwl",
+         "Poz Ic Lzs",
+         7,
+         "cop1"},
         // Ko C: its set has no "Bez usterki", so the earlier Dp fault stays and holds B's Dp released.
-        {"WblA PozB A A C ZPG ZPG rg5 PozB rg0", "KoC", {"arm 5->5", "Dp@B: B.Dp 0->0 via - broken"}, "Dp", "Zwbl", 5,
+        {"WblA PozB A A C ZPG ZPG rg5 PozB rg0",
+         "KoC",
+         {"arm 5->5", "Dp@B: B.Dp 0->0 via - broken"},
+         "Dp",
+         "Zwbl",
+         5,
          "cdp2"},
         {"WblA PozB A A C ZPG ZPG rg5 PozB rg9",
          "KoC",

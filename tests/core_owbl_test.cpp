@@ -68,15 +68,14 @@ TEST(OWblKeysTest, PressesThatChangeNoRelay) {
     // Pressed a second time: A's Op and Lzs are released and A's Ic too, so nothing changes.
     EXPECT_TRUE(sameState(stateAfter("WblA PozB oWblA oWblA"), cancelledAtA()));
     // oWbl at B before oWbl at A: only the hint of Wbl at A.
-    EXPECT_TRUE(sameState(stateAfter("WblA PozB oWblB"),
-                          Expect()
-                              .a("Op Dp Pwl")
-                              .b("Lzs")
-                              .lamp(ALed1, steadyWhite)
-                              .lamp(ALed2, steadyWhite)
-                              .hint(Button2, "nc")
-                              .hint(Button5, "nc,Dp,ZP,Zwbl")
-                              .hint(bwbl1, "wbl,nc,ic")));
+    EXPECT_TRUE(sameState(stateAfter("WblA PozB oWblB"), Expect()
+                                                             .a("Op Dp Pwl")
+                                                             .b("Lzs")
+                                                             .lamp(ALed1, steadyWhite)
+                                                             .lamp(ALed2, steadyWhite)
+                                                             .hint(Button2, "nc")
+                                                             .hint(Button5, "nc,Dp,ZP,Zwbl")
+                                                             .hint(bwbl1, "wbl,nc,ic")));
 }
 
 // The return at B: Wbl at A, Poz at B, oWbl at A, a fault chosen, oWbl at B.
@@ -125,8 +124,8 @@ TEST(OWblKeysTest, AfterKasujTheReturnCompletesOnlyWhenItsRelaysAreStillUp) {
     repaired.hint(Button2, "").hint(Button5, "").hint(bpoz2, "").hint(bwbl1, "wbl,nc,ic");
     EXPECT_TRUE(sameState(stateAfter("WblA PozB oWblA rg8 oWblB kasuj oWblB"), repaired));
     // Nc, Dp and ZP faults: B's Ic or Lzs has gone, the return does not run and no relay changes.
-    for (const char* prefix : {"WblA PozB oWblA rg2 oWblB kasuj", "WblA PozB oWblA rg5 oWblB kasuj",
-                               "WblA PozB oWblA rg9 oWblB kasuj"}) {
+    for (const char* prefix :
+         {"WblA PozB oWblA rg2 oWblB kasuj", "WblA PozB oWblA rg5 oWblB kasuj", "WblA PozB oWblA rg9 oWblB kasuj"}) {
         SCOPED_TRACE(prefix);
         EXPECT_TRUE(sameState(stateAfter(std::string(prefix) + " oWblB"), stateAfter(prefix)));
     }
@@ -146,11 +145,8 @@ TEST(OWblKeysTest, OWblAtBAgainInTheBasicStateOnlySetsTheHint) {
 TEST(OWblKeysTest, ReturnAtAFromTheMirrorState) {
     // Wbl at B, Poz at A, oWbl at B, oWbl at A: pomzwrot1 brings back the basic state, with no outline
     // and no hint change on the last press.
-    EXPECT_TRUE(sameState(stateAfter("WblB PozA oWblB"), Expect()
-                                                              .a("Ic Lzs")
-                                                              .b("Dp Nc Pwl")
-                                                              .lamp(ALed3, blinkingWhite)
-                                                              .lamp(ALed4, blinkingWhite)));
+    EXPECT_TRUE(sameState(stateAfter("WblB PozA oWblB"),
+                          Expect().a("Ic Lzs").b("Dp Nc Pwl").lamp(ALed3, blinkingWhite).lamp(ALed4, blinkingWhite)));
     EXPECT_TRUE(sameState(stateAfter("WblB PozA oWblB oWblA"), Expect()));
     // A choice made before the last press changes nothing: neither A's oWbl nor pomzwrot1 arms.
     EXPECT_TRUE(sameState(stateAfter("WblB PozA oWblB rg8 oWblA"), Expect().faults(0, 8)));
@@ -163,12 +159,8 @@ TEST(OWblKeysTest, ReturnAtARunsUnderAFaultArmedEarlierAndMarksNothing) {
     run(sim, "WblB PozA oWblB");
     sim.modelForTest().activeFault = FaultKind::ZwblFault;  // brought into force by an earlier action
     sim.Button2Click();
-    EXPECT_STATE(sim, Expect()
-                          .faults(8, 0)
-                          .a("Ic Lzs")
-                          .b("Dp Nc Pwl")
-                          .lamp(ALed3, blinkingWhite)
-                          .lamp(ALed4, blinkingWhite));
+    EXPECT_STATE(
+        sim, Expect().faults(8, 0).a("Ic Lzs").b("Dp Nc Pwl").lamp(ALed3, blinkingWhite).lamp(ALed4, blinkingWhite));
 }
 
 // pomzwrot2 arms {8, 9, 5} without 0 and then {2} for B's Nc alone: a fault already in force stays in
@@ -181,21 +173,23 @@ TEST(OWblKeysTest, ReturnAtBWithAFaultArmedEarlierStillInForce) {
     };
     const DeskState row2 = returnedAtB().faults(0, 2).outlined("cnc2").a("Dp").b("").lamp(ALed2, steadyRed);
     const Row rows[] = {
-        {5, 0, returnedAtB()
-                   .faults(5, 0)
-                   .outlined("cdp2")
-                   .a("Dp Nc Zp")
-                   .b("Zwbl Ic")
-                   .lamp(ALed1, blinkingWhite)
-                   .lamp(ALed2, blinkingWhite)},
+        {5, 0,
+         returnedAtB()
+             .faults(5, 0)
+             .outlined("cdp2")
+             .a("Dp Nc Zp")
+             .b("Zwbl Ic")
+             .lamp(ALed1, blinkingWhite)
+             .lamp(ALed2, blinkingWhite)},
         {9, 0, returnedAtB().faults(9, 0).outlined("czp1").a("Dp").b("").lamp(ALed2, steadyRed)},
-        {8, 1, returnedAtB()
-                   .faults(8, 1)
-                   .outlined("czwbl2")
-                   .a("Dp Nc Pwl")
-                   .b("Ic Lzs")
-                   .lamp(ALed1, blinkingWhite)
-                   .lamp(ALed2, blinkingWhite)},
+        {8, 1,
+         returnedAtB()
+             .faults(8, 1)
+             .outlined("czwbl2")
+             .a("Dp Nc Pwl")
+             .b("Ic Lzs")
+             .lamp(ALed1, blinkingWhite)
+             .lamp(ALed2, blinkingWhite)},
         // A fault of other circuits stays in force but acts nowhere in the return.
         {7, 0, returnedAtB().faults(7, 0)},
         {4, 3, returnedAtB().faults(4, 3)},

@@ -75,7 +75,8 @@ TEST(IndicatorsTest, MarkFaultRecolorsOnlyItsIndicatorAndNeverTheTick) {
     panel.indicator(cdp2).outline(true);
     PanelState expected = panel;
 
-    markFault(panel, cnc1, FaultKind::DpFault, FaultKind::NcFault);  // Dp fault in force: cnc1 back to normal, cdp2 stays red
+    markFault(panel, cnc1, FaultKind::DpFault,
+              FaultKind::NcFault);  // Dp fault in force: cnc1 back to normal, cdp2 stays red
     expected.indicator(cnc1).color = normalColour;
     expected.indicator(cnc1).marked = false;
     EXPECT_EQ(panel, expected);
@@ -102,8 +103,8 @@ TEST(IndicatorsTest, KolorClearsEveryOutlineButOnlyWithNoFaultInForce) {
     kolor(panel, FaultKind::NoFault);
     for (std::size_t i = 0; i < indicatorCount; ++i) {
         const std::string_view name = indicatorNames[i];
-        const bool markable = name != "cw1" && name != "cz1" && name != "cdkob" && name != "cpwy1" &&
-                              name != "cw2" && name != "cz2" && name != "cdko2" && name != "cpwy2";
+        const bool markable = name != "cw1" && name != "cz1" && name != "cdkob" && name != "cpwy1" && name != "cw2" &&
+                              name != "cz2" && name != "cdko2" && name != "cpwy2";
         EXPECT_EQ(panel.indicators[i].color, markable ? normalColour : faultColour) << name;
         EXPECT_EQ(panel.indicators[i].marked, !markable) << name;
         EXPECT_TRUE(panel.indicators[i].checked) << name;
@@ -118,25 +119,25 @@ struct PulCase {
 
 TEST(DeskLampsTest, WhatTheOperatorSeesForEachCombination) {
     const PulCase cases[] = {
-        {"Dp", darkWhite, darkWhite, false},                              // basic state
-        {"Dp Wbl Nc", blinkingWhite, darkWhite, false},                   // Wyjazd (a)
-        {"Dp Nc Pwl", blinkingWhite, darkWhite, false},                   // (a) by Pwl with Op released
-        {"Dp Nc Zp", blinkingWhite, darkWhite, false},                    // (a) by Zp
-        {"Op Dp Pwl", steadyWhite, darkWhite, false},                     // (b) Op and Pwl
+        {"Dp", darkWhite, darkWhite, false},                                  // basic state
+        {"Dp Wbl Nc", blinkingWhite, darkWhite, false},                       // Wyjazd (a)
+        {"Dp Nc Pwl", blinkingWhite, darkWhite, false},                       // (a) by Pwl with Op released
+        {"Dp Nc Zp", blinkingWhite, darkWhite, false},                        // (a) by Zp
+        {"Op Dp Pwl", steadyWhite, darkWhite, false},                         // (b) Op and Pwl
         {"Op Dp exitSignal exitSignalRepeat", steadyWhite, darkWhite, true},  // (b) Op and the repeat
-        {"Op Dp", steadyRed, darkWhite, true},                            // (c)
-        {"Op Wbl Dp", blinkingRed, darkWhite, true},                      // (a) and (c)
-        {"Op Wbl Pwl Dp", blinkingWhite, darkWhite, false},               // (a) and (b)
-        {"Ic Dp", darkWhite, blinkingWhite, false},                       // Przyjazd (a)
-        {"Ic", darkWhite, blinkingRed, false},                            // (a) and (c)
-        {"Zwbl", darkWhite, blinkingWhite, false},                        // (a) by Zwbl, c blocked by Zwbl
-        {"Lzs", darkWhite, steadyWhite, false},                           // (b)
-        {"", darkWhite, steadyRed, false},                                // (c)
-        {"Pwy", darkWhite, blinkingRed, false},                           // (d)
-        {"Pwy Ic Dp Zwbl Lzs", darkWhite, blinkingRed, false},            // (d) whatever the rest
+        {"Op Dp", steadyRed, darkWhite, true},                                // (c)
+        {"Op Wbl Dp", blinkingRed, darkWhite, true},                          // (a) and (c)
+        {"Op Wbl Pwl Dp", blinkingWhite, darkWhite, false},                   // (a) and (b)
+        {"Ic Dp", darkWhite, blinkingWhite, false},                           // Przyjazd (a)
+        {"Ic", darkWhite, blinkingRed, false},                                // (a) and (c)
+        {"Zwbl", darkWhite, blinkingWhite, false},                            // (a) by Zwbl, c blocked by Zwbl
+        {"Lzs", darkWhite, steadyWhite, false},                               // (b)
+        {"", darkWhite, steadyRed, false},                                    // (c)
+        {"Pwy", darkWhite, blinkingRed, false},                               // (d)
+        {"Pwy Ic Dp Zwbl Lzs", darkWhite, blinkingRed, false},                // (d) whatever the rest
         {"Pwy Zwbl", darkWhite, blinkingRed, false},
-        {"Ic Zp Dp", blinkingWhite, darkWhite, false},                    // Zp blocks Przyjazd (a)
-        {"Ic Zp", blinkingWhite, steadyRed, false},                       // then only (c)
+        {"Ic Zp Dp", blinkingWhite, darkWhite, false},  // Zp blocks Przyjazd (a)
+        {"Ic Zp", blinkingWhite, steadyRed, false},     // then only (c)
     };
     for (const PulCase& c : cases) {
         SCOPED_TRACE(c.relays);
@@ -214,8 +215,8 @@ TEST(DeskLampsTest, PulReadsOnlyItsTenRelaysAndIsIdempotent) {
 
 TEST(DeskLampsTest, EachStationDrivesItsOwnDesk) {
     BlockModel m;
-    m.stationA = relays("Op Dp");         // A: Wyjazd steady red, Pwl lit
-    m.stationB = relays("Ic Dp");         // B: Przyjazd blinking white
+    m.stationA = relays("Op Dp");  // A: Wyjazd steady red, Pwl lit
+    m.stationB = relays("Ic Dp");  // B: Przyjazd blinking white
     PanelState p;
     pulBoth(p, m);
     EXPECT_TRUE(p.lamp(ALed1).Value);

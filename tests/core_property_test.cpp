@@ -18,13 +18,29 @@ namespace {
 using namespace coretest;
 
 enum class Event {
-    WblA, WblB, PozA, PozB, oWblA, oWblB, KeyA, dPoA, KeyC, ZpgC, dKoC, KoC, KoB,
-    PickRow, RgClick, Kasuj, Kasust, Neutral,
+    WblA,
+    WblB,
+    PozA,
+    PozB,
+    oWblA,
+    oWblB,
+    KeyA,
+    dPoA,
+    KeyC,
+    ZpgC,
+    dKoC,
+    KoC,
+    KoB,
+    PickRow,
+    RgClick,
+    Kasuj,
+    Kasust,
+    Neutral,
 };
 constexpr int eventCount = static_cast<int>(Event::Neutral) + 1;
 constexpr std::array<std::string_view, eventCount> eventNames{
-    "WblA", "WblB", "PozA", "PozB", "oWblA", "oWblB", "A", "dPoA", "C", "ZPG", "dKoC", "KoC", "KoB",
-    "rg", "rgClick", "kasuj", "kasust", "neutral",
+    "WblA", "WblB", "PozA", "PozB", "oWblA", "oWblB",   "A",     "dPoA",   "C",
+    "ZPG",  "dKoC", "KoC",  "KoB",  "rg",    "rgClick", "kasuj", "kasust", "neutral",
 };
 
 // Fields each event may change. "ticks" stands for every indicator's tick, "ticksB" for station B's,
@@ -36,30 +52,33 @@ std::vector<std::vector<std::string_view>> ownership() {
                       "desk", "hint.bpoz2"});
     set(Event::WblB, {"B.Wbl", "B.Nc", "A.Ic", "ticks", "desk"});
     set(Event::PozA, {"A.Poz", "A.Dp", "A.Lzs", "B.Pwl", "B.Op", "B.Nc", "A.Ic", "B.Wbl", "ticks", "desk"});
-    set(Event::PozB, {"activeFault", "B.Poz", "B.Dp", "B.Lzs", "A.Pwl", "A.Op", "A.Nc", "A.Wbl", "B.Ic",
-                      "cpoz2.colour", "cdp2.colour", "clzs2.colour", "cpwl1.colour", "cop1.colour", "ticks", "desk",
-                      "hint.Button2", "hint.Button5", "hint.bpoz2", "hint.bwbl1"});
+    set(Event::PozB,
+        {"activeFault", "B.Poz", "B.Dp",         "B.Lzs",        "A.Pwl",        "A.Op",         "A.Nc",
+         "A.Wbl",       "B.Ic",  "cpoz2.colour", "cdp2.colour",  "clzs2.colour", "cpwl1.colour", "cop1.colour",
+         "ticks",       "desk",  "hint.Button2", "hint.Button5", "hint.bpoz2",   "hint.bwbl1"});
     set(Event::oWblA, {"activeFault", "A.Wbl", "A.Nc", "B.Ic", "A.Op", "A.Zwbl", "A.Lzs", "B.Pwl", "B.Nc", "A.Ic",
                        "B.Zp", "A.Dp", "cnc1.colour", "ticks", "desk"});
-    set(Event::oWblB, {"activeFault", "B.Wbl", "B.Nc", "A.Ic", "B.Op", "B.Zwbl", "B.Lzs", "A.Pwl", "A.Nc", "B.Ic",
-                       "A.Zp", "B.Dp", "czwbl2.colour", "cnc2.colour", "czp1.colour", "cdp2.colour", "ticks", "desk",
-                       "hint.bwbl1"});
+    set(Event::oWblB,
+        {"activeFault", "B.Wbl", "B.Nc", "A.Ic", "B.Op", "B.Zwbl", "B.Lzs", "A.Pwl", "A.Nc", "B.Ic", "A.Zp", "B.Dp",
+         "czwbl2.colour", "cnc2.colour", "czp1.colour", "cdp2.colour", "ticks", "desk", "hint.bwbl1"});
     set(Event::KeyA, {"down.sema", "ALed7.Value", "ALed8.Value", "stp.visible", "A.Pwl", "A.exitSignal",
                       "A.exitSignalRepeat", "B.Pwy", "B.Lzs", "ticks", "desk", "hint.Button2", "hint.Button5"});
-    set(Event::dPoA, {"A.Pwl", "A.exitSignal", "A.exitSignalRepeat", "B.Pwy", "B.Lzs", "ticks", "desk",
-                      "hint.Button2", "hint.Button5"});
+    set(Event::dPoA, {"A.Pwl", "A.exitSignal", "A.exitSignalRepeat", "B.Pwy", "B.Lzs", "ticks", "desk", "hint.Button2",
+                      "hint.Button5"});
     set(Event::KeyC, {"down.semc", "ALed9.Value", "ALed10.Value"});
     set(Event::ZpgC, {"down.eonc", "down.semc", "B.W", "B.Z", "ALed9.Value", "ALed10.Value", "ALed13.Value",
                       "hint.Button6", "ticksB"});
     set(Event::dKoC, {"B.dKo", "ALed12.Value", "ticksB"});
-    set(Event::KoC, {"activeFault", "B.Zwbl", "B.Nc", "B.W", "B.Z", "B.dKo", "A.Ic", "A.Zp", "A.Op", "A.Nc", "B.Ic",
-                     "B.Dp", "czwbl2.colour", "cnc2.colour", "cic1.colour", "czp1.colour", "cop1.colour",
-                     "cdp2.colour", "ALed12.Value", "ALed13.Value", "ticks", "desk", "hint.bwbl1"});
+    set(Event::KoC, {"activeFault",   "B.Zwbl",       "B.Nc",        "B.W",         "B.Z",         "B.dKo",
+                     "A.Ic",          "A.Zp",         "A.Op",        "A.Nc",        "B.Ic",        "B.Dp",
+                     "czwbl2.colour", "cnc2.colour",  "cic1.colour", "czp1.colour", "cop1.colour", "cdp2.colour",
+                     "ALed12.Value",  "ALed13.Value", "ticks",       "desk",        "hint.bwbl1"});
     set(Event::KoB, {});
     set(Event::PickRow, {"selectedFault", "rg.row"});
     set(Event::RgClick, {"selectedFault"});
-    const std::vector<std::string_view> kasuj{"activeFault", "selectedFault", "rg.row", "outlines", "hint.Button2",
-                                              "hint.Button5", "hint.bwbl1", "hint.Button6", "ALed13.Value"};
+    const std::vector<std::string_view> kasuj{"activeFault", "selectedFault", "rg.row",
+                                              "outlines",    "hint.Button2",  "hint.Button5",
+                                              "hint.bwbl1",  "hint.Button6",  "ALed13.Value"};
     set(Event::Kasuj, kasuj);
     set(Event::Kasust, kasuj);
     std::vector<std::string_view> neutral = kasuj;
@@ -185,10 +204,12 @@ struct Runner {
             case Event::Neutral: sim.Stneutralny1Click(); break;
         }
         switch (e) {
-            case Event::WblA: case Event::WblB: case Event::oWblA: case Event::oWblB: case Event::KeyA:
-            case Event::Neutral:
-                lampsRefreshed = true;
-                break;
+            case Event::WblA:
+            case Event::WblB:
+            case Event::oWblA:
+            case Event::oWblB:
+            case Event::KeyA:
+            case Event::Neutral: lampsRefreshed = true; break;
             default: break;
         }
     }
@@ -262,12 +283,8 @@ void checkEvent(Event e, const DeskState& before, const DeskState& after) {
     const BlockModel& m = before.model;
     switch (e) {
         case Event::Kasuj:
-        case Event::Kasust:
-            EXPECT_TRUE(sameState(after, kasujFrom(before)));
-            break;
-        case Event::Neutral:
-            EXPECT_TRUE(sameState(after, neutralFrom(before)));
-            break;
+        case Event::Kasust: EXPECT_TRUE(sameState(after, kasujFrom(before))); break;
+        case Event::Neutral: EXPECT_TRUE(sameState(after, neutralFrom(before))); break;
         case Event::KoC:
             if (!m.stationB.W || !m.stationB.Z) {
                 EXPECT_TRUE(sameState(after, before)) << "Ko C without W and Z";
@@ -298,13 +315,13 @@ void checkEvent(Event e, const DeskState& before, const DeskState& after) {
         case Event::KeyA:
         case Event::KeyC:
         case Event::ZpgC: {
-            const ToggleKey key = e == Event::KeyA ? ToggleKey::sema : e == Event::KeyC ? ToggleKey::semc
-                                                                                       : ToggleKey::eonc;
+            const ToggleKey key = e == Event::KeyA   ? ToggleKey::sema
+                                  : e == Event::KeyC ? ToggleKey::semc
+                                                     : ToggleKey::eonc;
             EXPECT_NE(after.panel.down(key), before.panel.down(key)) << "a click flips its key";
             break;
         }
-        default:
-            break;
+        default: break;
     }
     // Only the arming sets and the commands choose what is in force.
     const FaultKind active = after.model.activeFault;

@@ -105,9 +105,8 @@ void visitFields(const DeskState& s, F&& f) {
 const std::vector<Kind>& fieldKinds() {
     static const std::vector<Kind> kinds = [] {
         std::vector<Kind> k;
-        visitFields(DeskState{}, [&](std::string_view, std::string_view, Kind kind, std::int64_t) {
-            k.push_back(kind);
-        });
+        visitFields(DeskState{},
+                    [&](std::string_view, std::string_view, Kind kind, std::int64_t) { k.push_back(kind); });
         return k;
     }();
     return kinds;
@@ -187,10 +186,10 @@ std::string showField(std::size_t field, std::int64_t value) {
 
 std::string dumpModel(const BlockModel& m) {
     std::ostringstream os;
-    os << "  A picked up: " << names(m.stationA) << "\n  B picked up: " << names(m.stationB)
-       << "\n  activeFault " << faultRow(m.activeFault) << ", selectedFault " << faultRow(m.selectedFault) << ", key flags:"
-       << (m.wblKeyA ? " wblKeyA" : "") << (m.wblKeyB ? " wblKeyB" : "") << (m.pozKeyA ? " pozKeyA" : "")
-       << (m.pozKeyB ? " pozKeyB" : "") << (m.stationA.oWblKey ? " A.oWblKey" : "")
+    os << "  A picked up: " << names(m.stationA) << "\n  B picked up: " << names(m.stationB) << "\n  activeFault "
+       << faultRow(m.activeFault) << ", selectedFault " << faultRow(m.selectedFault)
+       << ", key flags:" << (m.wblKeyA ? " wblKeyA" : "") << (m.wblKeyB ? " wblKeyB" : "")
+       << (m.pozKeyA ? " pozKeyA" : "") << (m.pozKeyB ? " pozKeyB" : "") << (m.stationA.oWblKey ? " A.oWblKey" : "")
        << (m.stationB.oWblKey ? " B.oWblKey" : "") << '\n';
     return os.str();
 }
@@ -213,8 +212,8 @@ std::string dumpPanel(const PanelState& p) {
     for (std::size_t i = 0; i < lampCount; ++i) {
         const LampState& l = p.lamps[i];
         os << (i % 6 == 0 ? "\n   " : "") << ' ' << lampNames[i] << '{' << (l.Value ? "on" : "off") << ','
-           << (l.Blink ? "blink" : "steady") << ',' << colourName(l.TrueColor) << ','
-           << colourName(l.FalseColor) << ',' << l.Interval << '}';
+           << (l.Blink ? "blink" : "steady") << ',' << colourName(l.TrueColor) << ',' << colourName(l.FalseColor) << ','
+           << l.Interval << '}';
     }
     os << "\n  hints:";
     for (std::size_t i = 0; i < hintKeyCount; ++i) {
@@ -473,10 +472,10 @@ namespace torvane {
 void PrintTo(const StationRelays& relays, std::ostream* os) { *os << '{' << coretest::names(relays) << '}'; }
 
 void PrintTo(const BlockModel& model, std::ostream* os) {
-    *os << "A{" << coretest::names(model.stationA) << "} B{" << coretest::names(model.stationB)
-        << "} activeFault " << faultRow(model.activeFault) << " selectedFault " << faultRow(model.selectedFault)
-        << (model.wblKeyA ? " wblKeyA" : "") << (model.wblKeyB ? " wblKeyB" : "")
-        << (model.pozKeyA ? " pozKeyA" : "") << (model.pozKeyB ? " pozKeyB" : "");
+    *os << "A{" << coretest::names(model.stationA) << "} B{" << coretest::names(model.stationB) << "} activeFault "
+        << faultRow(model.activeFault) << " selectedFault " << faultRow(model.selectedFault)
+        << (model.wblKeyA ? " wblKeyA" : "") << (model.wblKeyB ? " wblKeyB" : "") << (model.pozKeyA ? " pozKeyA" : "")
+        << (model.pozKeyB ? " pozKeyB" : "");
 }
 
 void PrintTo(const LampState& l, std::ostream* os) {

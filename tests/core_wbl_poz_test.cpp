@@ -42,12 +42,8 @@ TEST(WblKeysTest, WblAtAInTheBasicStateUnderEachChoice) {
         {"rg1 WblA", Expect().faults(1, 1).outlined("cwbl1").hint(bpoz2, pozHint)},
         {"rg2 WblA",
          Expect().faults(2, 2).a("Dp Wbl").outlined("cnc1").lamp(ALed1, blinkingWhite).hint(bpoz2, pozHint)},
-        {"rg3 WblA", Expect()
-                         .faults(3, 3)
-                         .a("Dp Wbl Nc")
-                         .outlined("cic2")
-                         .lamp(ALed1, blinkingWhite)
-                         .hint(bpoz2, pozHint)},
+        {"rg3 WblA",
+         Expect().faults(3, 3).a("Dp Wbl Nc").outlined("cic2").lamp(ALed1, blinkingWhite).hint(bpoz2, pozHint)},
         // Faults outside the key's circuits are not armed: the fault-free result.
         {"rg4 WblA", afterWblA().faults(0, 4)},
         {"rg5 WblA", afterWblA().faults(0, 5)},
@@ -153,9 +149,7 @@ TEST(PozKeysTest, GuardsAndArmingBeforeTheGuard) {
 }
 
 // The mirror permission, Poz at A after Wbl at B: no arming, no outline, no hint.
-Expect permissionAtB() {
-    return Expect().a("Lzs").b("Op Dp Pwl").lamp(ALed3, steadyWhite).lamp(ALed4, steadyWhite);
-}
+Expect permissionAtB() { return Expect().a("Lzs").b("Op Dp Pwl").lamp(ALed3, steadyWhite).lamp(ALed4, steadyWhite); }
 
 TEST(PozKeysTest, PozAtAAfterWblB) {
     checkAll({
@@ -165,22 +159,13 @@ TEST(PozKeysTest, PozAtAAfterWblB) {
         {"WblB rg6 PozA", permissionAtB().faults(0, 6)},
         // Fault 7 armed by an earlier Poz at B (its guard failed, its arming ran): B's Op keeps its
         // released state, so B's Nc picks up, A's Ic comes back and A's Poz holds.
-        {"rg7 PozB WblB PozA", Expect()
-                                   .faults(7, 7)
-                                   .a("Poz Ic Lzs")
-                                   .b("Dp Nc Pwl")
-                                   .lamp(ALed3, blinkingWhite)
-                                   .lamp(ALed4, blinkingWhite)},
+        {"rg7 PozB WblB PozA",
+         Expect().faults(7, 7).a("Poz Ic Lzs").b("Dp Nc Pwl").lamp(ALed3, blinkingWhite).lamp(ALed4, blinkingWhite)},
         // Fault 4 in force: A's Poz never picks up, so the line circuit stays open.
-        {"rg4 PozB WblB PozA", Expect()
-                                   .faults(4, 4)
-                                   .a("Dp Ic")
-                                   .b("Dp Wbl Nc")
-                                   .lamp(ALed3, blinkingWhite)
-                                   .lamp(ALed4, blinkingWhite)},
+        {"rg4 PozB WblB PozA",
+         Expect().faults(4, 4).a("Dp Ic").b("Dp Wbl Nc").lamp(ALed3, blinkingWhite).lamp(ALed4, blinkingWhite)},
     });
 }
-
 
 // Steps 12 and 13 of Poz at B read each other's result: A's Nc is evaluated while A's Wbl is still
 // up, and only then does A's Wbl let go. A's Poz is arranged up so that Wbl drops for its own reason.

@@ -145,9 +145,9 @@ TEST(Explanation, FirstDifferingActionAndRelaysForEachFault) {
 TEST(Explanation, FaultThatNeverShowedSaysSo) {
     using enum FaultKind;
     const std::pair<FaultKind, const std::vector<UserAction>*> cases[] = {
-        {WblFault, &arrivalKeysOnly}, {NcFault, &arrivalKeysOnly},  {IcFault, &arrivalKeysOnly},
-        {PozFault, &wblCancelled},    {DpFault, &wblCancelled},     {PwlLzsFault, &wblCancelled},
-        {OpFault, &wblCancelled},     {ZwblFault, &wblCancelled},   {ZpFault, &wblCancelled},
+        {WblFault, &arrivalKeysOnly}, {NcFault, &arrivalKeysOnly}, {IcFault, &arrivalKeysOnly},
+        {PozFault, &wblCancelled},    {DpFault, &wblCancelled},    {PwlLzsFault, &wblCancelled},
+        {OpFault, &wblCancelled},     {ZwblFault, &wblCancelled},  {ZpFault, &wblCancelled},
     };
     for (const auto& [fault, run] : cases) {
         SCOPED_TRACE(rowName(fault));
@@ -216,15 +216,14 @@ TEST(Exercise, ScoresEachTaskAtItsFirstAnswer) {
     ASSERT_TRUE(exercise.next());
     EXPECT_TRUE(exercise.lastTask());
 
-    EXPECT_EQ(summaryText(exercise),
-              "Ćwiczenie: 3 zadania, ziarno 20261212\n"
-              "\n"
-              "Zadanie  Usterka  Odpowiedź  Wynik   Czynności  Czas\n"
-              "1        Op       Op         dobrze  2          1:05\n"
-              "2        Poz      Dp         źle     1          0:09\n"
-              "\n"
-              "Dobrze za pierwszym razem: 1 z 2; czynności: 3; czas: 1:15\n"
-              "Ćwiczenie przerwane po 2 z 3 zadań.\n");
+    EXPECT_EQ(summaryText(exercise), "Ćwiczenie: 3 zadania, ziarno 20261212\n"
+                                     "\n"
+                                     "Zadanie  Usterka  Odpowiedź  Wynik   Czynności  Czas\n"
+                                     "1        Op       Op         dobrze  2          1:05\n"
+                                     "2        Poz      Dp         źle     1          0:09\n"
+                                     "\n"
+                                     "Dobrze za pierwszym razem: 1 z 2; czynności: 3; czas: 1:15\n"
+                                     "Ćwiczenie przerwane po 2 z 3 zadań.\n");
 
     exercise.answer(FaultKind::NoFault, 1'000);
     EXPECT_FALSE(exercise.next());
@@ -271,15 +270,18 @@ TEST(ScenarioFile, BadInputsGetAMessageNamingTheFileAndLine) {
         {"long unknown step cut", "bwbl1\n" + std::string(30, 'x') + "ąęś" + std::string(30, 'y'),
          "Plik „s.txt”, wiersz 2: nieznany krok „" + std::string(30, 'x') + "ąęś" + std::string(4, 'y') + "…”."},
         {"empty", "", "Plik „s.txt” nie zawiera żadnego kroku: scenariusz jest pusty."},
-        {"only narration and blanks", "# tylko opis\n\n   \n", "Plik „s.txt” nie zawiera żadnego kroku: scenariusz jest pusty."},
-        {"Latin-2 letter", "bwbl1\n# Pozwolenie \xB1\nbpoz2\n", "Plik „s.txt”, wiersz 2: tekst nie jest zapisany w UTF-8."},
+        {"only narration and blanks", "# tylko opis\n\n   \n",
+         "Plik „s.txt” nie zawiera żadnego kroku: scenariusz jest pusty."},
+        {"Latin-2 letter", "bwbl1\n# Pozwolenie \xB1\nbpoz2\n",
+         "Plik „s.txt”, wiersz 2: tekst nie jest zapisany w UTF-8."},
         {"cut UTF-8 sequence", "bwbl1\n# \xC4", "Plik „s.txt”, wiersz 2: tekst nie jest zapisany w UTF-8."},
         {"overlong UTF-8", "# \xC0\xAF\nbwbl1", "Plik „s.txt”, wiersz 1: tekst nie jest zapisany w UTF-8."},
         {"UTF-16 surrogate", "# \xED\xA0\x80\nbwbl1", "Plik „s.txt”, wiersz 1: tekst nie jest zapisany w UTF-8."},
         {"NUL byte", std::string("bwbl1\nbpoz2\0\n", 13),
          "Plik „s.txt”, wiersz 2: plik nie jest plikiem tekstowym (zawiera bajty sterujące)."},
         {"PNG header", "\x89PNG\r\n\x1A\n", "Plik „s.txt”, wiersz 1: tekst nie jest zapisany w UTF-8."},
-        {"escape code", "bwbl1\n\n\x1B[2J", "Plik „s.txt”, wiersz 3: plik nie jest plikiem tekstowym (zawiera bajty sterujące)."},
+        {"escape code", "bwbl1\n\n\x1B[2J",
+         "Plik „s.txt”, wiersz 3: plik nie jest plikiem tekstowym (zawiera bajty sterujące)."},
         {"over 1 MiB", std::string(maxScenarioBytes + 1, '\n'),
          "Plik „s.txt” jest za duży (1048577 bajtów): scenariusz może mieć najwyżej 1 MiB."},
     };
@@ -291,7 +293,8 @@ TEST(ScenarioFile, BadInputsGetAMessageNamingTheFileAndLine) {
     }
     EXPECT_TRUE(parseScenario(std::string(maxScenarioBytes - 5, '\n') + "bwbl1", "s.txt").scenario)
         << "exactly 1 MiB is still read";
-    EXPECT_EQ(unreadableScenarioMessage("/x/s.txt", "Brak dostępu"), "Nie można odczytać pliku „/x/s.txt”: Brak dostępu.");
+    EXPECT_EQ(unreadableScenarioMessage("/x/s.txt", "Brak dostępu"),
+              "Nie można odczytać pliku „/x/s.txt”: Brak dostępu.");
 }
 
 TEST(ScenarioFile, TheExampleInTheRepositoryIsRead) {

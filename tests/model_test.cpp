@@ -127,7 +127,7 @@ TEST(ArmFaultTest, CopiesTheChoiceOnlyWhenTheKeysCircuitsUseIt) {
         {"{1,2,3,0}", {WblFault, NcFault, IcFault, NoFault}, 7, 5, 5},  // not in the set: the fault armed earlier stays
         {"{1,2,3,0}", {WblFault, NcFault, IcFault, NoFault}, 0, 5, 0},  // 0 in the set removes it
         {"{1,2,3,0}", {WblFault, NcFault, IcFault, NoFault}, 2, 0, 2},
-        {"{8,9,5}", {ZwblFault, ZpFault, DpFault}, 0, 7, 7},       // no 0 in the set: "Bez usterki" removes nothing
+        {"{8,9,5}", {ZwblFault, ZpFault, DpFault}, 0, 7, 7},  // no 0 in the set: "Bez usterki" removes nothing
         {"{8,9,5}", {ZwblFault, ZpFault, DpFault}, 9, 7, 9},
         {"{2}", {NcFault}, 2, 9, 2},
         {"{2}", {NcFault}, 3, 9, 9},
@@ -221,13 +221,13 @@ struct DpCase {
 
 TEST(EquationsTest, DpChangesOnlyWhenGHoldsWithZwblAndPozApart) {
     const DpCase cases[] = {
-        {"Ic Zwbl", true},            // G, Zwbl up, Poz down: picks up
-        {"Ic Poz Dp", false},         // G, Poz up, Zwbl down: lets go
-        {"Ic Zwbl Poz Dp", true},     // both up: keeps
+        {"Ic Zwbl", true},         // G, Zwbl up, Poz down: picks up
+        {"Ic Poz Dp", false},      // G, Poz up, Zwbl down: lets go
+        {"Ic Zwbl Poz Dp", true},  // both up: keeps
         {"Ic Zwbl Poz", false},
-        {"Ic Dp", true},              // both down: keeps
+        {"Ic Dp", true},  // both down: keeps
         {"Ic", false},
-        {"Zwbl", false},              // no G without Ic
+        {"Zwbl", false},  // no G without Ic
         {"Ic Zwbl Lzs", false},
         {"Ic Zwbl W", false},
         {"Ic Zwbl dKo", false},
@@ -237,7 +237,7 @@ TEST(EquationsTest, DpChangesOnlyWhenGHoldsWithZwblAndPozApart) {
         {"Ic Zwbl Pwl", false},
         {"Ic Zwbl Zp", false},
         {"Ic Zwbl Op", false},
-        {"Ic Poz Dp Lzs", true},      // G broken by Lzs: keeps
+        {"Ic Poz Dp Lzs", true},  // G broken by Lzs: keeps
     };
     for (const DpCase& c : cases) {
         for (Station s : {Station::A, Station::B}) {
@@ -257,15 +257,15 @@ struct LineCase {
 
 TEST(EquationsTest, LineCircuitFromBothEnds) {
     const LineCase cases[] = {
-        {"Poz Dp", "Op", true},       // answers the far Op even with own Dp up
-        {"Lzs", "Op", false},         // far Op without far Pwl: follows Poz
-        {"Poz", "", false},           // far Op down: own Dp down but far Dp down too
-        {"Poz", "Dp", true},          // Zwbl down, Dp down, far Dp up
+        {"Poz Dp", "Op", true},  // answers the far Op even with own Dp up
+        {"Lzs", "Op", false},    // far Op without far Pwl: follows Poz
+        {"Poz", "", false},      // far Op down: own Dp down but far Dp down too
+        {"Poz", "Dp", true},     // Zwbl down, Dp down, far Dp up
         {"Lzs", "Dp", true},
         {"Lzs Dp", "Dp", false},
         {"Lzs Zwbl", "Dp", false},
-        {"", "Dp Op", false},         // neither Lzs nor Poz
-        {"Lzs", "Op Pwl Dp", true},   // far Pwl up: step 4 decides
+        {"", "Dp Op", false},        // neither Lzs nor Poz
+        {"Lzs", "Op Pwl Dp", true},  // far Pwl up: step 4 decides
         {"Poz Dp", "Op Pwl Dp", false},
     };
     for (const LineCase& c : cases) {
@@ -302,14 +302,14 @@ struct OpCase {
 
 TEST(EquationsTest, OpPicksUpAndDrops) {
     const OpCase cases[] = {
-        {"Pwl Wbl", true},                          // pick-up
-        {"Pwl Wbl exitSignal", false},              // the exit signal blocks the pick-up
+        {"Pwl Wbl", true},              // pick-up
+        {"Pwl Wbl exitSignal", false},  // the exit signal blocks the pick-up
         {"Pwl Wbl Ic", false},
-        {"Op Zp Ic", false},                        // drop
-        {"Op Zp Ic exitSignalRepeat", true},        // the exit signal blocks this drop
+        {"Op Zp Ic", false},                  // drop
+        {"Op Zp Ic exitSignalRepeat", true},  // the exit signal blocks this drop
         {"Op Zp Ic Wbl", true},
-        {"Op Pwl oWblKey", false},                  // drop by the oWbl key
-        {"Op Pwl oWblKey exitSignal", false},       // which ignores the exit signal
+        {"Op Pwl oWblKey", false},             // drop by the oWbl key
+        {"Op Pwl oWblKey exitSignal", false},  // which ignores the exit signal
         {"Op Pwl oWblKey Wbl", true},
         {"Op Pwl", true},
         {"Op", true},
@@ -327,12 +327,12 @@ TEST(EquationsTest, OpPicksUpAndDrops) {
 
 TEST(EquationsTest, ZwblPathsAndWhatBlocksThem) {
     const OpCase cases[] = {
-        {"Ic Zwbl", true},              // a
+        {"Ic Zwbl", true},  // a
         {"Ic Lzs Zwbl", false},
-        {"Ic Lzs oWblKey", true},       // b
-        {"Nc Zwbl", true},              // c
+        {"Ic Lzs oWblKey", true},  // b
+        {"Nc Zwbl", true},         // c
         {"Nc", false},
-        {"Z W", true},                  // d
+        {"Z W", true},  // d
         {"Z W Lzs", false},
         {"Z W exitSignal", false},
         {"Z", false},

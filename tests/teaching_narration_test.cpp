@@ -77,7 +77,8 @@ TEST(NarrationTest, EntryTexts) {
         {"rg2", "rg2", "Przerwa w obwodzie przekaźnika: bez zmian", "Przerwa w obwodzie przekaźnika: bez zmian"},
         {"rg7 bwbl1 bpoz2", "SpeedButton2", "Kasuj usterki: wybrano „Bez usterki”; usterka Op usunięta",
          "Kasuj usterki: wybór usterki zmieniony; usterki skasowane"},
-        {"bwbl1", "Stneutralny1", "St. neutralny: usterki skasowane (żadna nie działała); obie stacje w stanie zasadniczym",
+        {"bwbl1", "Stneutralny1",
+         "St. neutralny: usterki skasowane (żadna nie działała); obie stacje w stanie zasadniczym",
          "St. neutralny: usterki skasowane; obie stacje w stanie zasadniczym"},
         // Broken circuits: named, or hidden without a trace of which.
         {"rg2", "bwbl1",
@@ -175,17 +176,31 @@ TEST(NarrationTest, StepTexts) {
          {}},
         {"bwbl1 bpoz2 Button2",
          "Button5",
-         {"przycisk oWbl stacji B wciśnięty", "zwrot blokady: sekwencja stacji B", "żadna usterka nie działa",
-          "przycisk oWbl stacji B wciśnięty", "Zwbl B wzbudzony obwodem wzbudzenia przez przycisk oWbl",
-          "Lzs B odpadnięty: obwód otwarty", "Pwl A odpadnięty: obwód otwarty", "Nc A odpadnięty: obwód otwarty",
-          "Ic B odpadnięty: obwód otwarty", "żadna usterka nie działa",
-          "Nc B wzbudzony obwodem wzbudzenia przez styk Zwbl B", "Ic A wzbudzony obwodem wzbudzenia przez styk Nc B",
-          "Zp A wzbudzony obwodem wzbudzenia przez styk Ic A", "Nc B odpadnięty (ustawiony bezpośrednio)",
-          "Ic A odpadnięty: obwód otwarty", "Nc A wzbudzony obwodem wzbudzenia przez styk Zp A",
-          "Ic B wzbudzony obwodem wzbudzenia przez styk Nc A", "przycisk oWbl stacji B zwolniony",
-          "Dp B wzbudzony obwodem wzbudzenia przez styk Zwbl B", "Zp A odpadnięty: obwód otwarty",
-          "Nc A odpadnięty: obwód otwarty", "Ic B odpadnięty: obwód otwarty", "Zwbl B odpadnięty: obwód otwarty",
-          "przycisk oWbl stacji B zwolniony", "podpowiedź klawisza Wbl stacji A: „wbl,nc,ic”"},
+         {"przycisk oWbl stacji B wciśnięty",
+          "zwrot blokady: sekwencja stacji B",
+          "żadna usterka nie działa",
+          "przycisk oWbl stacji B wciśnięty",
+          "Zwbl B wzbudzony obwodem wzbudzenia przez przycisk oWbl",
+          "Lzs B odpadnięty: obwód otwarty",
+          "Pwl A odpadnięty: obwód otwarty",
+          "Nc A odpadnięty: obwód otwarty",
+          "Ic B odpadnięty: obwód otwarty",
+          "żadna usterka nie działa",
+          "Nc B wzbudzony obwodem wzbudzenia przez styk Zwbl B",
+          "Ic A wzbudzony obwodem wzbudzenia przez styk Nc B",
+          "Zp A wzbudzony obwodem wzbudzenia przez styk Ic A",
+          "Nc B odpadnięty (ustawiony bezpośrednio)",
+          "Ic A odpadnięty: obwód otwarty",
+          "Nc A wzbudzony obwodem wzbudzenia przez styk Zp A",
+          "Ic B wzbudzony obwodem wzbudzenia przez styk Nc A",
+          "przycisk oWbl stacji B zwolniony",
+          "Dp B wzbudzony obwodem wzbudzenia przez styk Zwbl B",
+          "Zp A odpadnięty: obwód otwarty",
+          "Nc A odpadnięty: obwód otwarty",
+          "Ic B odpadnięty: obwód otwarty",
+          "Zwbl B odpadnięty: obwód otwarty",
+          "przycisk oWbl stacji B zwolniony",
+          "podpowiedź klawisza Wbl stacji A: „wbl,nc,ic”"},
          {}},
         {"", "eonc", {"warunek niespełniony: semafor C nie wskazuje sygnału zezwalającego"}, {}},
         {"bwbl1 bpoz2 sema sema semc eonc", "Button6", {"warunek niespełniony: Z stacji B odpadnięty"}, {}},
@@ -203,8 +218,8 @@ TEST(NarrationTest, HiddenFaultIsNeverNamed) {
     std::mt19937 rng(13);
     DeskSession session;
     session.FormCreate();
-    const std::vector<std::string_view> forbidden{"usterka", "usterkę", "usterce", "obwiedziony", "obwódka", "wybrano",
-                                                  "działa"};
+    const std::vector<std::string_view> forbidden{"usterka", "usterkę", "usterce", "obwiedziony",
+                                                  "obwódka", "wybrano", "działa"};
     int broken = 0;
     for (int i = 0; i < 6000; ++i) {
         const ActionRecord& record = session.perform(static_cast<UserAction>(rng() % userActionCount));
@@ -219,8 +234,8 @@ TEST(NarrationTest, HiddenFaultIsNeverNamed) {
         for (const TraceStep& step : record.trace) {
             if (step.kind == StepKind::Evaluation && step.fault() != FaultKind::NoFault) {
                 ++broken;
-                const std::string name = std::string(relayFieldName(step.relay())) + " " +
-                                         (step.storedAt == Station::A ? "A" : "B") + " ";
+                const std::string name =
+                    std::string(relayFieldName(step.relay())) + " " + (step.storedAt == Station::A ? "A" : "B") + " ";
                 EXPECT_NE(std::ranges::count(texts, std::string("obwód przerwany")), 0);
                 for (const std::string& text : texts) {
                     EXPECT_EQ(text.find(name + "trzymany"), std::string::npos) << text;
@@ -249,7 +264,7 @@ TEST(ChangeMarksTest, EachIndicatorFollowsItsOwnRelay) {
 
 TEST(ChangeMarksTest, EveryIndicatorMapsToTheRelayItShows) {
     const std::pair<Indicator, const char*> table[] = {
-        {Indicator::cwbl1, "Wbl"}, {Indicator::czp1, "Zp"},  {Indicator::cpwl2, "Pwl"},
+        {Indicator::cwbl1, "Wbl"}, {Indicator::czp1, "Zp"},   {Indicator::cpwl2, "Pwl"},
         {Indicator::cw2, "W"},     {Indicator::cdko2, "dKo"}, {Indicator::cpwy2, "Pwy"},
     };
     for (const auto& [indicator, relay] : table) {

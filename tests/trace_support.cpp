@@ -17,20 +17,19 @@ std::string line(const TraceStep& s) {
         case StepKind::FaultChosen: return "choose " + row(s.faultBefore()) + "->" + row(s.fault());
         case StepKind::FaultsCleared: return "cleared " + row(s.faultBefore());
         case StepKind::BasicState: return "basic " + row(s.faultBefore());
-        case StepKind::Outline:
-            return "outline " + std::string(indicatorNames[s.item]) + (s.after ? " on" : " off");
+        case StepKind::Outline: return "outline " + std::string(indicatorNames[s.item]) + (s.after ? " on" : " off");
         case StepKind::Evaluation: {
             std::string out = std::string(circuitName(s.circuit())) + "@" + stationName(s.station) + ": " +
-                              stationName(s.storedAt) + "." + std::string(relayFieldName(s.relay())) + " " +
-                              change(s) + " via " + (s.path < 0 ? std::string("-") : std::to_string(s.path));
+                              stationName(s.storedAt) + "." + std::string(relayFieldName(s.relay())) + " " + change(s) +
+                              " via " + (s.path < 0 ? std::string("-") : std::to_string(s.path));
             if (s.fault() != FaultKind::NoFault) {
                 out += " broken";
             }
             return out;
         }
         case StepKind::RelaySet:
-            return "set " + std::string(1, stationName(s.station)) + "." + std::string(relayFieldName(s.relay())) + " " +
-                   change(s);
+            return "set " + std::string(1, stationName(s.station)) + "." + std::string(relayFieldName(s.relay())) +
+                   " " + change(s);
         case StepKind::LampSet: return "lamp " + std::string(lampNames[s.item]) + " " + change(s);
         case StepKind::ToggleSet: return "toggle " + std::string(toggleKeyNames[s.item]) + " " + change(s);
         case StepKind::HintSet:

@@ -57,13 +57,29 @@ TEST(TraceTest, NormalRunFromAToB) {
         {"KoC",
          {"arm 0->0",
           "Zwbl@B: B.Zwbl 0->1 via 1",  // the train's arrival: Z and W
-          "Nc@B: B.Nc 0->1 via 3", "set B.W 1->0", "set B.Z 1->0", "set B.dKo 1->0", "lamp ALed13 1->0",
-          "lamp ALed12 1->0", "Ic@B: A.Ic 0->1 via 0", "Zp@A: A.Zp 0->1 via 0", "Op@A: A.Op 1->0 via 1",
-          "set B.Nc 1->0", "Ic@B: A.Ic 1->0 via -", "Nc@A: A.Nc 0->1 via 1", "Ic@A: B.Ic 0->1 via 0",
-          "Dp@B: B.Dp 0->1 via 0", "set B.W 0->0", "set B.Z 0->0", "set B.dKo 0->0", "lamp ALed13 0->0",
+          "Nc@B: B.Nc 0->1 via 3",
+          "set B.W 1->0",
+          "set B.Z 1->0",
+          "set B.dKo 1->0",
+          "lamp ALed13 1->0",
+          "lamp ALed12 1->0",
+          "Ic@B: A.Ic 0->1 via 0",
+          "Zp@A: A.Zp 0->1 via 0",
+          "Op@A: A.Op 1->0 via 1",
+          "set B.Nc 1->0",
+          "Ic@B: A.Ic 1->0 via -",
+          "Nc@A: A.Nc 0->1 via 1",
+          "Ic@A: B.Ic 0->1 via 0",
+          "Dp@B: B.Dp 0->1 via 0",
+          "set B.W 0->0",
+          "set B.Z 0->0",
+          "set B.dKo 0->0",
+          "lamp ALed13 0->0",
           "Zwbl@B: B.Zwbl 1->0 via -",
           "Zp@B: A.Zp 1->0 via -",  // B's circuit, stored into A's Zp
-          "set A.Nc 1->0", "Ic@A: B.Ic 1->0 via -", "hint bwbl1 'wbl,nc,ic'"}},
+          "set A.Nc 1->0",
+          "Ic@A: B.Ic 1->0 via -",
+          "hint bwbl1 'wbl,nc,ic'"}},
     });
 }
 
@@ -74,12 +90,30 @@ TEST(TraceTest, ReturnThroughStationBsReturnSequence) {
              {"set A.oWblKey 0->1", "arm 0->0", "Op@A: A.Op 1->0 via 2", "Nc@A: A.Nc 0->1 via 0",
               "Ic@A: B.Ic 0->1 via 0", "set A.oWblKey 1->0"}},
             {"oWblB",
-             {"set B.oWblKey 0->1", "return B", "arm 0->0", "set B.oWblKey 1->1", "Zwbl@B: B.Zwbl 0->1 via 0",
-              "PwlLzs@B: B.Lzs 1->0 via -", "PwlLzs@B: A.Pwl 1->0 via -", "Nc@A: A.Nc 1->0 via -",
-              "Ic@A: B.Ic 1->0 via -", "arm 0->0", "Nc@B: B.Nc 0->1 via 3", "Ic@B: A.Ic 0->1 via 0",
-              "Zp@A: A.Zp 0->1 via 0", "set B.Nc 1->0", "Ic@B: A.Ic 1->0 via -", "Nc@A: A.Nc 0->1 via 1",
-              "Ic@A: B.Ic 0->1 via 0", "set B.oWblKey 1->0", "Dp@B: B.Dp 0->1 via 0", "Zp@A: A.Zp 1->0 via -",
-              "Nc@A: A.Nc 1->0 via -", "Ic@A: B.Ic 1->0 via -", "Zwbl@B: B.Zwbl 1->0 via -", "set B.oWblKey 0->0",
+             {"set B.oWblKey 0->1",
+              "return B",
+              "arm 0->0",
+              "set B.oWblKey 1->1",
+              "Zwbl@B: B.Zwbl 0->1 via 0",
+              "PwlLzs@B: B.Lzs 1->0 via -",
+              "PwlLzs@B: A.Pwl 1->0 via -",
+              "Nc@A: A.Nc 1->0 via -",
+              "Ic@A: B.Ic 1->0 via -",
+              "arm 0->0",
+              "Nc@B: B.Nc 0->1 via 3",
+              "Ic@B: A.Ic 0->1 via 0",
+              "Zp@A: A.Zp 0->1 via 0",
+              "set B.Nc 1->0",
+              "Ic@B: A.Ic 1->0 via -",
+              "Nc@A: A.Nc 0->1 via 1",
+              "Ic@A: B.Ic 0->1 via 0",
+              "set B.oWblKey 1->0",
+              "Dp@B: B.Dp 0->1 via 0",
+              "Zp@A: A.Zp 1->0 via -",
+              "Nc@A: A.Nc 1->0 via -",
+              "Ic@A: B.Ic 1->0 via -",
+              "Zwbl@B: B.Zwbl 1->0 via -",
+              "set B.oWblKey 0->0",
               "hint bwbl1 'wbl,nc,ic'"}},
         },
         "WblA PozB");
@@ -94,20 +128,21 @@ TEST(TraceTest, EvaluationsBrokenByTheFaultInForce) {
           "Ic@A: B.Ic 0->0 via -", "hint bpoz2 'poz, dp,lzs,op'"}},
     });
     // The Dp fault holds B's Dp up: the line circuit then stays open.
-    expectTraces({{"rg5 WblA", {"choose 0->5", "arm 0->0", "Wbl@A: A.Wbl 0->1 via 0", "Nc@A: A.Nc 0->1 via 2",
-                                "Ic@A: B.Ic 0->1 via 0", "hint bpoz2 'poz, dp,lzs,op'"}},
-                   {"PozB",
-                    {"arm 0->5", "Poz@B: B.Poz 0->1 via 0", "outline cdp2 on", "Dp@B: B.Dp 1->1 via - broken",
-                     "PwlLzs@B: B.Lzs 0->0 via -", "PwlLzs@B: A.Pwl 0->0 via -", "Op@A: A.Op 0->0 via -",
-                     "Nc@A: A.Nc 1->1 via 2", "Wbl@A: A.Wbl 1->1 via 1", "Ic@A: B.Ic 1->1 via 0",
-                     "Poz@B: B.Poz 1->1 via 0", "hint Button2 'nc'", "hint Button5 'nc,Dp,ZP,Zwbl'", "hint bpoz2 ''",
-                     "hint bwbl1 ''"}}});
+    expectTraces(
+        {{"rg5 WblA",
+          {"choose 0->5", "arm 0->0", "Wbl@A: A.Wbl 0->1 via 0", "Nc@A: A.Nc 0->1 via 2", "Ic@A: B.Ic 0->1 via 0",
+           "hint bpoz2 'poz, dp,lzs,op'"}},
+         {"PozB",
+          {"arm 0->5", "Poz@B: B.Poz 0->1 via 0", "outline cdp2 on", "Dp@B: B.Dp 1->1 via - broken",
+           "PwlLzs@B: B.Lzs 0->0 via -", "PwlLzs@B: A.Pwl 0->0 via -", "Op@A: A.Op 0->0 via -", "Nc@A: A.Nc 1->1 via 2",
+           "Wbl@A: A.Wbl 1->1 via 1", "Ic@A: B.Ic 1->1 via 0", "Poz@B: B.Poz 1->1 via 0", "hint Button2 'nc'",
+           "hint Button5 'nc,Dp,ZP,Zwbl'", "hint bpoz2 ''", "hint bwbl1 ''"}}});
     // The Op fault holds A's Op where the oWbl key would drop it; the Nc fault chosen later is not armed here.
-    expectTraces({{"rg7 PozB rg8 oWblA",
-                   {"choose 0->7", "arm 0->7", "guard B.Ic is 0", "choose 7->8", "set A.oWblKey 0->1", "arm 7->7",
-                    "Op@A: A.Op 1->1 via - broken", "Nc@A: A.Nc 0->0 via -", "Ic@A: B.Ic 0->0 via -",
-                    "set A.oWblKey 1->0"}}},
-                 "WblA PozB");
+    expectTraces(
+        {{"rg7 PozB rg8 oWblA",
+          {"choose 0->7", "arm 0->7", "guard B.Ic is 0", "choose 7->8", "set A.oWblKey 0->1", "arm 7->7",
+           "Op@A: A.Op 1->1 via - broken", "Nc@A: A.Nc 0->0 via -", "Ic@A: B.Ic 0->0 via -", "set A.oWblKey 1->0"}}},
+        "WblA PozB");
 }
 
 TEST(TraceTest, GuardsThatEndAnActionEarly) {
@@ -115,10 +150,10 @@ TEST(TraceTest, GuardsThatEndAnActionEarly) {
         {"KoC", {"guard B.W is 0"}},
         {"PozA", {"guard A.Ic is 0"}},
         {"dPoA", {"guard A.Pwl is 0"}},
-        {"ZPG", {"guard ALed10 is 0"}},  // signal C at stop
-        {"ZPG", {"guard B.W is 0"}},     // released again without W
+        {"ZPG", {"guard ALed10 is 0"}},                                     // signal C at stop
+        {"ZPG", {"guard B.W is 0"}},                                        // released again without W
         {"A", {"guard A.Pwl is 0", "hint Button2 ''", "hint Button5 ''"}},  // the key goes down, the signal stays
-        {"rg7 PozB", {"choose 0->7", "arm 0->7", "guard B.Ic is 0"}},  // armed before its guard
+        {"rg7 PozB", {"choose 0->7", "arm 0->7", "guard B.Ic is 0"}},       // armed before its guard
     });
     // dKoC with B's Dp up; "A" with Pwl up but Op held released by the Op fault.
     expectTraces({{"dKoC", {"guard B.Dp is 1"}}});
@@ -132,12 +167,12 @@ TEST(TraceTest, FaultRowChangesAndResets) {
     // "Kasuj usterki" with the Dp fault in force, then a choice and "St. neutralny".
     expectTraces(
         {
-        {"kasuj",
-         {"choose 5->0", "cleared 5", "hint Button2 ''", "hint Button5 ''", "hint bwbl1 'wbl,nc,ic'", "hint Button6 ''",
-          "lamp ALed13 0->0"}},
-        {"rg3 neutral",
-         {"choose 0->3", "lamp ALed12 0->0", "choose 3->0", "cleared 0", "hint Button2 ''", "hint Button5 ''",
-          "hint bwbl1 'wbl,nc,ic'", "hint Button6 ''", "lamp ALed13 0->0", "basic 0"}},
+            {"kasuj",
+             {"choose 5->0", "cleared 5", "hint Button2 ''", "hint Button5 ''", "hint bwbl1 'wbl,nc,ic'",
+              "hint Button6 ''", "lamp ALed13 0->0"}},
+            {"rg3 neutral",
+             {"choose 0->3", "lamp ALed12 0->0", "choose 3->0", "cleared 0", "hint Button2 ''", "hint Button5 ''",
+              "hint bwbl1 'wbl,nc,ic'", "hint Button6 ''", "lamp ALed13 0->0", "basic 0"}},
         },
         "rg5 WblA PozB");
 }

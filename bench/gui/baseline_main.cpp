@@ -6,8 +6,7 @@
 #include "baseline_window.h"
 #include "probe.h"
 
-int main(int argc, char* argv[])
-{
+int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     BaselineWindow window;
 

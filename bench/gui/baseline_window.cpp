@@ -15,8 +15,7 @@
 
 BareLamp::BareLamp(QWidget* parent) : QWidget(parent) { resize(16, 16); }
 
-void BareLamp::setLit(bool lit)
-{
+void BareLamp::setLit(bool lit) {
     if (lit == lit_)
         return;
     lit_ = lit;
@@ -24,15 +23,13 @@ void BareLamp::setLit(bool lit)
     update();
 }
 
-void BareLamp::setBlinking(bool blinking, int interval)
-{
+void BareLamp::setBlinking(bool blinking, int interval) {
     if (timerId_ != 0)
         killTimer(timerId_);
     timerId_ = blinking ? startTimer(interval) : 0;
 }
 
-void BareLamp::paintEvent(QPaintEvent*)
-{
+void BareLamp::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(Qt::darkGray);
@@ -40,8 +37,7 @@ void BareLamp::paintEvent(QPaintEvent*)
     painter.drawEllipse(QRectF(0.5, 0.5, 15, 15));
 }
 
-void BareLamp::timerEvent(QTimerEvent* event)
-{
+void BareLamp::timerEvent(QTimerEvent* event) {
     if (event->timerId() != timerId_) {
         QWidget::timerEvent(event);
         return;
@@ -52,24 +48,21 @@ void BareLamp::timerEvent(QTimerEvent* event)
 
 namespace {
 
-QFrame* frame(QWidget* parent, QRect place)
-{
+QFrame* frame(QWidget* parent, QRect place) {
     auto* f = new QFrame(parent);
     f->setFrameStyle(QFrame::Panel | QFrame::Raised);
     f->setGeometry(place);
     return f;
 }
 
-QLabel* label(QWidget* parent, QPoint at, const QString& text)
-{
+QLabel* label(QWidget* parent, QPoint at, const QString& text) {
     auto* l = new QLabel(text, parent);
     l->move(at);
     l->adjustSize();
     return l;
 }
 
-QToolButton* speedKey(QWidget* parent, QRect place, const QString& text, bool toggle)
-{
+QToolButton* speedKey(QWidget* parent, QRect place, const QString& text, bool toggle) {
     auto* b = new QToolButton(parent);
     b->setText(text);
     b->setGeometry(place);
@@ -79,15 +72,13 @@ QToolButton* speedKey(QWidget* parent, QRect place, const QString& text, bool to
 
 }  // namespace
 
-BaselineWindow::BaselineWindow()
-{
+BaselineWindow::BaselineWindow() {
     build();
     // The program's client area is 485x431 under its menu bar.
     resize(485, 431 + menuBar()->sizeHint().height());
 }
 
-void BaselineWindow::build()
-{
+void BaselineWindow::build() {
     auto* client = new QWidget(this);
     setCentralWidget(client);
     auto addLamp = [this](QWidget* parent, QPoint at) {
@@ -173,8 +164,7 @@ void BaselineWindow::build()
     connect(keys_.at(1), &QPushButton::clicked, this, [this] { flip(false); });
 }
 
-void BaselineWindow::flip(bool on)
-{
+void BaselineWindow::flip(bool on) {
     // As many widgets as Wbl at A changes and oWbl at A puts back, spread as widely over the window:
     // two relay boxes on the left panel and one on the right ticked or cleared, a lamp on each desk
     // lit and blinking or dark.
@@ -186,8 +176,7 @@ void BaselineWindow::flip(bool on)
     }
 }
 
-void BaselineWindow::startBlinking()
-{
+void BaselineWindow::startBlinking() {
     // Where the program's six are: three on the left desk, two on the right one, one on the strip.
     for (const std::size_t lamp : {10U, 11U, 13U, 14U, 15U, 8U}) {
         lamps_[lamp]->setLit(true);

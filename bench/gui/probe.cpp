@@ -28,8 +28,7 @@ using Clock = std::chrono::steady_clock;
 // Nothing is torn down: the process's life is start-up and the first frame, no more.
 class FirstFrameExit : public QObject {
 public:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
+    bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() == QEvent::Paint && !armed_) {
             armed_ = true;
             QMetaObject::invokeMethod(
@@ -52,8 +51,7 @@ private:
 // since the last frame and hands the frame to the window system.
 class RepaintWatch : public QObject {
 public:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
+    bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() == QEvent::UpdateRequest)
             seen = true;
         return QObject::eventFilter(watched, event);
@@ -66,8 +64,7 @@ public:
 // from one pass to the next is one blink cycle of the lamps that change together.
 class BlinkCycleLog : public QObject {
 public:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
+    bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() == QEvent::UpdateRequest) {
             timespec cpu{};
             clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &cpu);
@@ -79,8 +76,7 @@ public:
 
     // CPU per wall time of the median cycle: a cycle in which the host stole the processor or charged
     // its own interrupts to this process stands out and does not move the median.
-    double typicalPercent() const
-    {
+    double typicalPercent() const {
         std::vector<double> cpu;
         std::vector<double> seconds;
         for (std::size_t i = 1; i < wall.size(); ++i) {
@@ -100,8 +96,7 @@ public:
     std::vector<Clock::time_point> wall;
 };
 
-double processCpuSeconds()
-{
+double processCpuSeconds() {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     auto seconds = [](const timeval& t) { return static_cast<double>(t.tv_sec) + t.tv_usec / 1e6; };
@@ -109,15 +104,13 @@ double processCpuSeconds()
 }
 
 // Lets the event loop run, sleeping while it has nothing to do, for the given time.
-void settle(int milliseconds)
-{
+void settle(int milliseconds) {
     QEventLoop loop;
     QTimer::singleShot(milliseconds, &loop, &QEventLoop::quit);
     loop.exec();
 }
 
-int firstFrame(const ProbeSubject& subject)
-{
+int firstFrame(const ProbeSubject& subject) {
     FirstFrameExit exitAtFirstFrame;
     subject.window->installEventFilter(&exitAtFirstFrame);
     subject.show();
@@ -127,8 +120,7 @@ int firstFrame(const ProbeSubject& subject)
 }
 
 // Shows the subject's windows and waits until its window is on screen.
-bool shownAndExposed(const ProbeSubject& subject)
-{
+bool shownAndExposed(const ProbeSubject& subject) {
     subject.show();
     if (QTest::qWaitForWindowExposed(subject.window))
         return true;
@@ -136,8 +128,7 @@ bool shownAndExposed(const ProbeSubject& subject)
     return false;
 }
 
-int idle(const ProbeSubject& subject, double seconds)
-{
+int idle(const ProbeSubject& subject, double seconds) {
     if (!shownAndExposed(subject))
         return 1;
     settle(1500);  // start-up work that trails the first frame (fonts, style caches) is not idling
@@ -160,8 +151,7 @@ int idle(const ProbeSubject& subject, double seconds)
     return 0;
 }
 
-int clicks(const ProbeSubject& subject, int count)
-{
+int clicks(const ProbeSubject& subject, int count) {
     if (!shownAndExposed(subject))
         return 1;
     settle(500);
@@ -200,16 +190,14 @@ int clicks(const ProbeSubject& subject, int count)
     return 0;
 }
 
-int usage()
-{
+int usage() {
     std::fprintf(stderr, "usage: <bench> first-frame | idle <seconds> | clicks <count>\n");
     return 2;
 }
 
 }  // namespace
 
-int runProbe(int argc, char* argv[], const ProbeSubject& subject)
-{
+int runProbe(int argc, char* argv[], const ProbeSubject& subject) {
     if (argc < 2)
         return usage();
     const std::string mode = argv[1];

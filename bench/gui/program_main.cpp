@@ -15,8 +15,7 @@
 namespace {
 
 template <typename T>
-T* element(TForm1& window, const char* name)
-{
+T* element(TForm1& window, const char* name) {
     auto* found = window.findChild<T*>(QString::fromLatin1(name));
     if (found == nullptr) {
         std::fprintf(stderr, "probe: the main window has no %s\n", name);
@@ -29,8 +28,7 @@ T* element(TForm1& window, const char* name)
 // handlers; no action lights more than four lamps blinking at once, so the other four lamps that
 // are designed to blink (the other two desk lamps, the left end of the track, the lamp beside
 // "dKoB") are lit directly, each keeping its own interval.
-void startBlinking(TForm1& window)
-{
+void startBlinking(TForm1& window) {
     QTest::mouseClick(element<QAbstractButton>(window, "bwbl1"), Qt::LeftButton);
     for (const char* name : {"ALed3", "ALed4", "ALed11", "ALed14"}) {
         TALed* lamp = element<TALed>(window, name);
@@ -48,8 +46,7 @@ void startBlinking(TForm1& window)
 
 }  // namespace
 
-int main(int argc, char* argv[])
-{
+int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     Program program(app);
     TForm1& window = program.form1();

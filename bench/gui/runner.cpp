@@ -21,9 +21,9 @@
 #include <string>
 #include <vector>
 
+#include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
-#include <fcntl.h>
 #include <unistd.h>
 
 namespace {
@@ -42,8 +42,7 @@ struct Child {
     Clock::time_point started;
 };
 
-Child spawn(const std::vector<std::string>& args)
-{
+Child spawn(const std::vector<std::string>& args) {
     int pipeFds[2];
     if (pipe2(pipeFds, O_CLOEXEC) != 0) {
         std::perror("pipe");
@@ -74,8 +73,7 @@ Child spawn(const std::vector<std::string>& args)
     return child;
 }
 
-Run finish(const Child& child, const std::vector<std::string>& args)
-{
+Run finish(const Child& child, const std::vector<std::string>& args) {
     Run run;
     char buffer[4096];
     ssize_t got = 0;
@@ -102,8 +100,7 @@ Run finish(const Child& child, const std::vector<std::string>& args)
 
 Run runOnce(const std::vector<std::string>& args) { return finish(spawn(args), args); }
 
-double value(const Run& run, const std::string& key)
-{
+double value(const Run& run, const std::string& key) {
     std::istringstream in(run.output);
     std::string line;
     while (std::getline(in, line))
@@ -113,8 +110,7 @@ double value(const Run& run, const std::string& key)
     std::exit(1);
 }
 
-double quantile(std::vector<double> values, double q)
-{
+double quantile(std::vector<double> values, double q) {
     std::sort(values.begin(), values.end());
     const double at = q * static_cast<double>(values.size() - 1);
     const auto low = static_cast<std::size_t>(std::floor(at));
@@ -124,8 +120,7 @@ double quantile(std::vector<double> values, double q)
 
 double median(const std::vector<double>& values) { return quantile(values, 0.5); }
 
-std::string spread(const std::vector<double>& values)
-{
+std::string spread(const std::vector<double>& values) {
     char text[64];
     std::snprintf(text, sizeof text, "%.2f..%.2f", quantile(values, 0.25), quantile(values, 0.75));
     return text;
@@ -142,10 +137,9 @@ struct Figure {
     std::optional<double> maxValue;
 };
 
-void print(const std::vector<Figure>& figures)
-{
-    std::printf("%-44s %12s %12s %8s  %-12s %s\n", "figure (median; interquartile range below)", "program",
-                "baseline", "ratio", "target", "");
+void print(const std::vector<Figure>& figures) {
+    std::printf("%-44s %12s %12s %8s  %-12s %s\n", "figure (median; interquartile range below)", "program", "baseline",
+                "ratio", "target", "");
     for (const Figure& f : figures) {
         if (f.program.empty() || f.baseline.empty())
             continue;  // not measured in this run
@@ -164,7 +158,9 @@ void print(const std::vector<Figure>& figures)
             std::snprintf(target, sizeof target, "(info)");
         }
         std::printf("%-44s %12.3f %12.3f %7.2fx  %-12s %s\n", (f.name + ", " + f.unit).c_str(), p, b, ratio, target,
-                    !f.maxRatio && !f.maxValue ? "" : met ? "met" : "MISSED");
+                    !f.maxRatio && !f.maxValue ? ""
+                    : met                      ? "met"
+                                               : "MISSED");
         std::printf("%-44s %12s %12s   (n=%zu)\n", "", spread(f.program).c_str(), spread(f.baseline).c_str(),
                     f.program.size());
     }
@@ -172,18 +168,16 @@ void print(const std::vector<Figure>& figures)
 
 }  // namespace
 
-int main(int argc, char* argv[])
-{
+int main(int argc, char* argv[]) {
     if (argc < 3) {
-        std::fprintf(stderr,
-                     "usage: gui_bench_runner PROGRAM BASELINE [--rounds N] [--idle-seconds S] "
-                     "[--idle-repeats N] [--clicks N] [--click-rounds N]\n");
+        std::fprintf(stderr, "usage: gui_bench_runner PROGRAM BASELINE [--rounds N] [--idle-seconds S] "
+                             "[--idle-repeats N] [--clicks N] [--click-rounds N]\n");
         return 2;
     }
     const std::string program = argv[1];
     const std::string baseline = argv[2];
-    std::map<std::string, double> options{{"--rounds", 30},       {"--idle-seconds", 20}, {"--idle-repeats", 5},
-                                          {"--clicks", 2000},     {"--click-rounds", 5}};
+    std::map<std::string, double> options{
+        {"--rounds", 30}, {"--idle-seconds", 20}, {"--idle-repeats", 5}, {"--clicks", 2000}, {"--click-rounds", 5}};
     for (int i = 3; i + 1 < argc; i += 2) {
         if (options.count(argv[i]) == 0) {
             std::fprintf(stderr, "runner: unknown option %s\n", argv[i]);

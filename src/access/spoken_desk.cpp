@@ -206,8 +206,9 @@ std::string wholeState(const DeskSnapshot& desk) {
     const std::size_t half = relayLabels.size();
     for (const auto& [station, first] : {std::pair{"A", std::size_t{0}}, std::pair{"B", half}}) {
         const std::vector<std::string> relays = energised(panel, first, first + half);
-        addSentence(text, std::string("Stacja ") + station +
-                              (relays.empty() ? ": żaden przekaźnik nie jest wzbudzony" : ", wzbudzone: " + joined(relays)));
+        addSentence(text,
+                    std::string("Stacja ") + station +
+                        (relays.empty() ? ": żaden przekaźnik nie jest wzbudzony" : ", wzbudzone: " + joined(relays)));
     }
 
     std::vector<std::string> lit;

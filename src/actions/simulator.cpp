@@ -19,13 +19,18 @@ void Simulator::mark(Indicator indicator, FaultKind fault) {
     markFault(panel_, indicator, model_.activeFault, fault);
     const bool after = panel_.indicator(indicator).color == faultColour;
     if (before != after) {
-        record({.kind = StepKind::Outline, .item = static_cast<std::uint8_t>(indicator), .before = before,
-                .after = after, .faultRow = rowOf(fault)});
+        record({.kind = StepKind::Outline,
+                .item = static_cast<std::uint8_t>(indicator),
+                .before = before,
+                .after = after,
+                .faultRow = rowOf(fault)});
     }
 }
 
 void Simulator::takeFaultOutOfForce() {
-    record({.kind = StepKind::FaultTakenOut, .faultRow = rowOf(FaultKind::NoFault), .faultBeforeRow = rowOf(model_.activeFault)});
+    record({.kind = StepKind::FaultTakenOut,
+            .faultRow = rowOf(FaultKind::NoFault),
+            .faultBeforeRow = rowOf(model_.activeFault)});
     model_.activeFault = FaultKind::NoFault;
 }
 
@@ -66,11 +71,15 @@ void Simulator::noteSignalAUnchanged(bool keyDown) {
 void Simulator::startReturn(Station s) { record({.kind = StepKind::ReturnStarted, .station = s}); }
 
 void Simulator::noteFaultsCleared() {
-    record({.kind = StepKind::FaultsCleared, .faultRow = rowOf(FaultKind::NoFault), .faultBeforeRow = rowOf(model_.activeFault)});
+    record({.kind = StepKind::FaultsCleared,
+            .faultRow = rowOf(FaultKind::NoFault),
+            .faultBeforeRow = rowOf(model_.activeFault)});
 }
 
 void Simulator::noteBasicState() {
-    record({.kind = StepKind::BasicState, .faultRow = rowOf(FaultKind::NoFault), .faultBeforeRow = rowOf(model_.activeFault)});
+    record({.kind = StepKind::BasicState,
+            .faultRow = rowOf(FaultKind::NoFault),
+            .faultBeforeRow = rowOf(model_.activeFault)});
 }
 
 void Simulator::refreshLampsThenIndicators() {

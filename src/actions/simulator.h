@@ -71,7 +71,7 @@ private:
     // The steps the handlers are made of.
     void arm(FaultSet allowed);
     void mark(Indicator indicator, FaultKind fault);
-    void takeFaultOutOfForce();  // activeFault := none, inside a sequence
+    void takeFaultOutOfForce();         // activeFault := none, inside a sequence
     void chooseFault(FaultKind fault);  // selectedFault := fault
     // Evaluates circuit `id` of station `evaluated` and stores the result into its coils; the first coil
     // of evaluateInto's circuit is the one of `storedAt`.
@@ -107,7 +107,10 @@ private:
 // The steps every handler is made of are inline, so that a handler compiles to its own straight line.
 inline void Simulator::setRelay(Station s, RelayField field, bool energised) {
     bool& relay = relayRef(model_.relays(s), field);
-    record({.kind = StepKind::RelaySet, .item = static_cast<std::uint8_t>(field), .station = s, .before = relay,
+    record({.kind = StepKind::RelaySet,
+            .item = static_cast<std::uint8_t>(field),
+            .station = s,
+            .before = relay,
             .after = energised});
     relay = energised;
 }
@@ -140,8 +143,8 @@ inline bool Simulator::guard(Station s, RelayField field, bool needed) {
 // Inline: the handlers name the circuit, so each evaluation compiles to a direct call of its equation.
 inline void Simulator::evaluateInto(CircuitId id, Station evaluated, Station storedAt) {
     // Each circuit's first coil, in CircuitId order (circuit_data.h says the same; a test checks it).
-    constexpr std::array<RelayField, circuitCount> coils{RelayField::Wbl, RelayField::Nc,  RelayField::Ic,
-                                                         RelayField::Poz, RelayField::Dp,  RelayField::Lzs,
+    constexpr std::array<RelayField, circuitCount> coils{RelayField::Wbl, RelayField::Nc,   RelayField::Ic,
+                                                         RelayField::Poz, RelayField::Dp,   RelayField::Lzs,
                                                          RelayField::Op,  RelayField::Zwbl, RelayField::Zp};
     const FaultKind fault = model_.activeFault;
     const CircuitOutcome outcome = evalCircuit(id, fault, inputsFor(model_, evaluated));

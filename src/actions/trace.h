@@ -13,21 +13,21 @@
 namespace torvane {
 
 enum class StepKind : std::uint8_t {
-    FaultArmed,          // armFault: faultBefore -> fault (the same when the choice was not in the set)
-    FaultTakenOut,       // the fault in force taken out inside a sequence: faultBefore -> none
-    FaultChosen,         // the fault selector's choice: faultBefore -> fault
-    FaultsCleared,       // "Kasuj usterki": no fault chosen or in force (faultBefore was in force)
-    BasicState,          // every relay back to the basic state, no fault in force (faultBefore was)
-    Outline,             // an indicator's red outline put on (after) or taken off
-    Evaluation,          // a circuit evaluated and its result stored
-    RelaySet,            // a relay (or the oWbl key's flag) set directly
-    LampSet,             // a lamp switched directly
-    ToggleSet,           // a toggle key put up or down from inside an action
-    HintSet,             // a key's hint set
-    TrainArrowSet,       // the train arrow shown or hidden
-    Guard,               // a relay not in the state the action needs: the action ends (or skips its effect)
-    GuardLamp,           // a lamp not in the state the action needs
-    ReturnStarted,       // the oWbl action runs the station's return sequence
+    FaultArmed,     // armFault: faultBefore -> fault (the same when the choice was not in the set)
+    FaultTakenOut,  // the fault in force taken out inside a sequence: faultBefore -> none
+    FaultChosen,    // the fault selector's choice: faultBefore -> fault
+    FaultsCleared,  // "Kasuj usterki": no fault chosen or in force (faultBefore was in force)
+    BasicState,     // every relay back to the basic state, no fault in force (faultBefore was)
+    Outline,        // an indicator's red outline put on (after) or taken off
+    Evaluation,     // a circuit evaluated and its result stored
+    RelaySet,       // a relay (or the oWbl key's flag) set directly
+    LampSet,        // a lamp switched directly
+    ToggleSet,      // a toggle key put up or down from inside an action
+    HintSet,        // a key's hint set
+    TrainArrowSet,  // the train arrow shown or hidden
+    Guard,          // a relay not in the state the action needs: the action ends (or skips its effect)
+    GuardLamp,      // a lamp not in the state the action needs
+    ReturnStarted,  // the oWbl action runs the station's return sequence
 };
 
 // The hint texts a step can set, in the order of hintTextValues.
@@ -46,13 +46,13 @@ struct alignas(8) TraceStep {
     std::uint8_t item = 0;
     Station station = Station::A;  // Evaluation: the station whose circuit; RelaySet, Guard, ReturnStarted: the relay's
     Station storedAt = Station::A;  // Evaluation: the station of the relay the result went into
-    std::uint8_t coil = 0;  // Evaluation: which coil of the circuit (the line circuit has two)
-    bool before = false;  // Evaluation, RelaySet, LampSet, ToggleSet, TrainArrowSet, Outline: the state before
-    bool after = false;   // ... and after; Guard, GuardLamp: the state found (not the one needed)
+    std::uint8_t coil = 0;          // Evaluation: which coil of the circuit (the line circuit has two)
+    bool before = false;    // Evaluation, RelaySet, LampSet, ToggleSet, TrainArrowSet, Outline: the state before
+    bool after = false;     // ... and after; Guard, GuardLamp: the state found (not the one needed)
     std::int8_t path = -1;  // Evaluation: the path that decided, -1 none
     HintText text = HintText::none;  // HintSet
     // Selector rows, kept in a byte each so that a step is two machine words to record.
-    std::uint8_t faultRow = 0;  // Evaluation: the fault that broke the circuit; fault steps: the fault after
+    std::uint8_t faultRow = 0;        // Evaluation: the fault that broke the circuit; fault steps: the fault after
     std::uint8_t faultBeforeRow = 0;  // fault steps: the fault before
 
     [[nodiscard]] FaultKind fault() const { return faultAtRow(faultRow); }

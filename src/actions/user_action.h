@@ -13,21 +13,42 @@ namespace torvane {
 // or "Stneutralny1" for the menu command. The disabled keys are here too, so that a file naming one is
 // read; pressing them does nothing.
 enum class UserAction : std::uint8_t {
-    bwbl1, bwbl2, bpoz1, bpoz2, Button2, Button5, Button4, Button6, Button7,
-    sema, semc, eonc,
+    bwbl1,
+    bwbl2,
+    bpoz1,
+    bpoz2,
+    Button2,
+    Button5,
+    Button4,
+    Button6,
+    Button7,
+    sema,
+    semc,
+    eonc,
     SpeedButton2,
-    rg0, rg1, rg2, rg3, rg4, rg5, rg6, rg7, rg8, rg9,
+    rg0,
+    rg1,
+    rg2,
+    rg3,
+    rg4,
+    rg5,
+    rg6,
+    rg7,
+    rg8,
+    rg9,
     Stneutralny1,
-    Button1, Button3, Button8, SpeedButton3, SpeedButton4,
+    Button1,
+    Button3,
+    Button8,
+    SpeedButton3,
+    SpeedButton4,
 };
 inline constexpr std::size_t userActionCount = 29;
 
 inline constexpr std::array<std::string_view, userActionCount> userActionNames{
-    "bwbl1", "bwbl2", "bpoz1", "bpoz2", "Button2", "Button5", "Button4", "Button6", "Button7",
-    "sema", "semc", "eonc",
-    "SpeedButton2",
-    "rg0", "rg1", "rg2", "rg3", "rg4", "rg5", "rg6", "rg7", "rg8", "rg9",
-    "Stneutralny1",
+    "bwbl1",   "bwbl2",   "bpoz1",   "bpoz2",        "Button2",      "Button5", "Button4", "Button6",
+    "Button7", "sema",    "semc",    "eonc",         "SpeedButton2", "rg0",     "rg1",     "rg2",
+    "rg3",     "rg4",     "rg5",     "rg6",          "rg7",          "rg8",     "rg9",     "Stneutralny1",
     "Button1", "Button3", "Button8", "SpeedButton3", "SpeedButton4",
 };
 static_assert(static_cast<std::size_t>(UserAction::SpeedButton4) + 1 == userActionCount);

@@ -7,33 +7,33 @@ namespace {
 
 bool relayFlag(const StationRelays& r, RelayField field) {
     switch (field) {
-    case RelayField::oWblKey: return r.oWblKey;
-    case RelayField::spareRelay: return r.spareRelay;
-    case RelayField::dKo: return r.dKo;
-    case RelayField::exitSignal: return r.exitSignal;
-    case RelayField::Pwy: return r.Pwy;
-    case RelayField::exitSignalRepeat: return r.exitSignalRepeat;
-    case RelayField::Op: return r.Op;
-    case RelayField::Dp: return r.Dp;
-    case RelayField::Poz: return r.Poz;
-    case RelayField::Wbl: return r.Wbl;
-    case RelayField::Zwbl: return r.Zwbl;
-    case RelayField::Nc: return r.Nc;
-    case RelayField::Ic: return r.Ic;
-    case RelayField::Pwl: return r.Pwl;
-    case RelayField::Zp: return r.Zp;
-    case RelayField::Lzs: return r.Lzs;
-    case RelayField::W: return r.W;
-    case RelayField::Z: return r.Z;
+        case RelayField::oWblKey: return r.oWblKey;
+        case RelayField::spareRelay: return r.spareRelay;
+        case RelayField::dKo: return r.dKo;
+        case RelayField::exitSignal: return r.exitSignal;
+        case RelayField::Pwy: return r.Pwy;
+        case RelayField::exitSignalRepeat: return r.exitSignalRepeat;
+        case RelayField::Op: return r.Op;
+        case RelayField::Dp: return r.Dp;
+        case RelayField::Poz: return r.Poz;
+        case RelayField::Wbl: return r.Wbl;
+        case RelayField::Zwbl: return r.Zwbl;
+        case RelayField::Nc: return r.Nc;
+        case RelayField::Ic: return r.Ic;
+        case RelayField::Pwl: return r.Pwl;
+        case RelayField::Zp: return r.Zp;
+        case RelayField::Lzs: return r.Lzs;
+        case RelayField::W: return r.W;
+        case RelayField::Z: return r.Z;
     }
     return false;
 }
 
 bool operated(const Contact& c, Station evaluated, const BlockModel& m) {
     switch (c.subject) {
-    case ContactSubject::WblKey: return evaluated == Station::A ? m.wblKeyA : m.wblKeyB;
-    case ContactSubject::PozKey: return evaluated == Station::A ? m.pozKeyA : m.pozKeyB;
-    case ContactSubject::Relay: break;
+        case ContactSubject::WblKey: return evaluated == Station::A ? m.wblKeyA : m.wblKeyB;
+        case ContactSubject::PozKey: return evaluated == Station::A ? m.pozKeyA : m.pozKeyB;
+        case ContactSubject::Relay: break;
     }
     return relayFlag(m.relays(stationOf(c.owner, evaluated)), c.relay);
 }
@@ -78,13 +78,12 @@ std::string titleOf(const CircuitDiagram& d) {
 std::string faultLineOf(const CircuitDiagram& d) {
     const bool plural = d.coils.size() > 1;
     switch (d.faultEffect) {
-    case FaultEffect::OpenCircuit:
-        return plural ? "Usterka: obwód przerwany przed cewkami, przekaźniki nie mogą się wzbudzić."
-                      : "Usterka: obwód przerwany przed cewką, przekaźnik nie może się wzbudzić.";
-    case FaultEffect::HeldFollowingStationBDp:
-        return "Usterka: obwód nie działa, przekaźnik trzyma swój stan i wzbudza się razem z Dp stacji B.";
-    case FaultEffect::Held:
-        return "Usterka: obwód nie działa, przekaźnik trzyma stan, jaki miał.";
+        case FaultEffect::OpenCircuit:
+            return plural ? "Usterka: obwód przerwany przed cewkami, przekaźniki nie mogą się wzbudzić."
+                          : "Usterka: obwód przerwany przed cewką, przekaźnik nie może się wzbudzić.";
+        case FaultEffect::HeldFollowingStationBDp:
+            return "Usterka: obwód nie działa, przekaźnik trzyma swój stan i wzbudza się razem z Dp stacji B.";
+        case FaultEffect::Held: return "Usterka: obwód nie działa, przekaźnik trzyma stan, jaki miał.";
     }
     return {};
 }
@@ -121,8 +120,8 @@ bool contactClosed(const Contact& contact, Station evaluated, const BlockModel& 
     return operated(contact, evaluated, model) == contact.front;
 }
 
-CircuitDiagram buildDiagram(const Circuit& circuit, Station evaluated, const BlockModel& now,
-                            const BlockModel* before, DiagramOptions options) {
+CircuitDiagram buildDiagram(const Circuit& circuit, Station evaluated, const BlockModel& now, const BlockModel* before,
+                            DiagramOptions options) {
     CircuitDiagram d;
     d.id = circuit.id;
     d.evaluated = evaluated;
@@ -160,9 +159,9 @@ CircuitDiagram buildDiagram(const Circuit& circuit, Station evaluated, const Blo
 
 std::string pathKindName(PathKind kind) {
     switch (kind) {
-    case PathKind::PickUp: return "wzbudzenie";
-    case PathKind::Holding: return "podtrzymanie";
-    case PathKind::Drop: return "zwolnienie";
+        case PathKind::PickUp: return "wzbudzenie";
+        case PathKind::Holding: return "podtrzymanie";
+        case PathKind::Drop: return "zwolnienie";
     }
     return {};
 }

@@ -24,7 +24,7 @@ struct DiagramContact {
     ContactPlace place;
     Station station = Station::A;  // whose relay or key moves it
     bool closed = false;
-    bool changed = false;  // it moved in the last action
+    bool changed = false;     // it moved in the last action
     std::string label;        // "Ic B"
     std::string description;  // "styk przedni przekaźnika Ic stacji B: zamknięty"
 };
@@ -48,8 +48,8 @@ struct CircuitDiagram {
     Station evaluated = Station::A;  // the station the circuit is evaluated for
     bool latching = false;
     std::string title;
-    std::vector<DiagramContact> contacts;  // trunk first, then each path; each run element by element
-    std::vector<std::uint8_t> trunkElements;  // contacts in each trunk element, in order
+    std::vector<DiagramContact> contacts;                 // trunk first, then each path; each run element by element
+    std::vector<std::uint8_t> trunkElements;              // contacts in each trunk element, in order
     std::vector<std::vector<std::uint8_t>> pathElements;  // the same for each path
     bool trunkConducts = false;
     std::vector<DiagramPath> paths;

@@ -11,40 +11,38 @@ struct FlagName {
 
 FlagName flagName(RelayField relay) {
     switch (relay) {
-    case RelayField::oWblKey: return {"przycisk oWbl", "przycisku oWbl"};
-    case RelayField::spareRelay: return {"rezerwowy", "przekaźnika rezerwowego"};
-    case RelayField::dKo: return {"dKo", "przekaźnika dKo"};
-    case RelayField::exitSignal: return {"semafor", "semafora wyjazdowego"};
-    case RelayField::Pwy: return {"Pwy", "przekaźnika Pwy"};
-    case RelayField::exitSignalRepeat: return {"powt. semafora", "powtarzacza semafora wyjazdowego"};
-    case RelayField::Op: return {"Op", "przekaźnika Op"};
-    case RelayField::Dp: return {"Dp", "przekaźnika Dp"};
-    case RelayField::Poz: return {"Poz", "przekaźnika Poz"};
-    case RelayField::Wbl: return {"Wbl", "przekaźnika Wbl"};
-    case RelayField::Zwbl: return {"Zwbl", "przekaźnika Zwbl"};
-    case RelayField::Nc: return {"Nc", "przekaźnika Nc"};
-    case RelayField::Ic: return {"Ic", "przekaźnika Ic"};
-    case RelayField::Pwl: return {"Pwl", "przekaźnika Pwl"};
-    case RelayField::Zp: return {"Zp", "przekaźnika Zp"};
-    case RelayField::Lzs: return {"Lzs", "przekaźnika Lzs"};
-    case RelayField::W: return {"W", "przekaźnika W"};
-    case RelayField::Z: return {"Z", "przekaźnika Z"};
+        case RelayField::oWblKey: return {"przycisk oWbl", "przycisku oWbl"};
+        case RelayField::spareRelay: return {"rezerwowy", "przekaźnika rezerwowego"};
+        case RelayField::dKo: return {"dKo", "przekaźnika dKo"};
+        case RelayField::exitSignal: return {"semafor", "semafora wyjazdowego"};
+        case RelayField::Pwy: return {"Pwy", "przekaźnika Pwy"};
+        case RelayField::exitSignalRepeat: return {"powt. semafora", "powtarzacza semafora wyjazdowego"};
+        case RelayField::Op: return {"Op", "przekaźnika Op"};
+        case RelayField::Dp: return {"Dp", "przekaźnika Dp"};
+        case RelayField::Poz: return {"Poz", "przekaźnika Poz"};
+        case RelayField::Wbl: return {"Wbl", "przekaźnika Wbl"};
+        case RelayField::Zwbl: return {"Zwbl", "przekaźnika Zwbl"};
+        case RelayField::Nc: return {"Nc", "przekaźnika Nc"};
+        case RelayField::Ic: return {"Ic", "przekaźnika Ic"};
+        case RelayField::Pwl: return {"Pwl", "przekaźnika Pwl"};
+        case RelayField::Zp: return {"Zp", "przekaźnika Zp"};
+        case RelayField::Lzs: return {"Lzs", "przekaźnika Lzs"};
+        case RelayField::W: return {"W", "przekaźnika W"};
+        case RelayField::Z: return {"Z", "przekaźnika Z"};
     }
     return {"?", "?"};
 }
 
 // A key's contact is closed while the key is pressed: it has no front or back.
-bool isKey(const Contact& c) {
-    return c.subject != ContactSubject::Relay || c.relay == RelayField::oWblKey;
-}
+bool isKey(const Contact& c) { return c.subject != ContactSubject::Relay || c.relay == RelayField::oWblKey; }
 
 }  // namespace
 
 std::string subjectName(ContactSubject subject, RelayField relay) {
     switch (subject) {
-    case ContactSubject::WblKey: return "przycisk Wbl";
-    case ContactSubject::PozKey: return "przycisk Poz";
-    case ContactSubject::Relay: break;
+        case ContactSubject::WblKey: return "przycisk Wbl";
+        case ContactSubject::PozKey: return "przycisk Poz";
+        case ContactSubject::Relay: break;
     }
     return flagName(relay).shortName;
 }
@@ -76,9 +74,9 @@ std::string contactDescription(const Contact& contact, Station evaluated, bool c
 
 std::string subjectGenitive(ContactSubject subject, RelayField relay) {
     switch (subject) {
-    case ContactSubject::WblKey: return "przycisku Wbl";
-    case ContactSubject::PozKey: return "przycisku Poz";
-    case ContactSubject::Relay: break;
+        case ContactSubject::WblKey: return "przycisku Wbl";
+        case ContactSubject::PozKey: return "przycisku Poz";
+        case ContactSubject::Relay: break;
     }
     return flagName(relay).genitive;
 }

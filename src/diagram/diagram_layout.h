@@ -44,8 +44,8 @@ struct Wire {
     Point from;
     Point to;
     WireRole role = WireRole::Trunk;
-    int path = -1;        // for Path wires
-    bool heavy = false;   // on the route current takes from the rail to the coil
+    int path = -1;       // for Path wires
+    bool heavy = false;  // on the route current takes from the rail to the coil
 };
 
 enum class TextRole : std::uint8_t { Title, RailLabel, PathTag, FaultLine };
@@ -59,10 +59,10 @@ struct PlacedText {
 
 struct PlacedContact {
     std::size_t index = 0;  // into CircuitDiagram::contacts
-    Box symbol;  // the two plates and the gap between them
-    Box gap;     // between the plates: filled while closed
+    Box symbol;             // the two plates and the gap between them
+    Box gap;                // between the plates: filled while closed
     Box label;
-    Box cell;    // symbol and label with room around them: the mark of a change, the hover and click area
+    Box cell;  // symbol and label with room around them: the mark of a change, the hover and click area
     bool heavy = false;
 };
 
@@ -79,8 +79,8 @@ struct DiagramLayout {
     std::vector<PlacedContact> contacts;
     std::vector<PlacedCoil> coils;
     std::vector<PlacedText> texts;
-    Box plusRail;   // the positive rail: a thick vertical bar
-    Box minusRail;  // the return rail
+    Box plusRail;                  // the positive rail: a thick vertical bar
+    Box minusRail;                 // the return rail
     std::optional<Box> breakMark;  // where the fault opens the circuit
 
     // The contact whose cell holds the point, if any.

@@ -9,8 +9,8 @@ namespace {
 
 // Columns are aligned by characters, not bytes: the names hold Polish letters.
 std::size_t displayWidth(const std::string& text) {
-    return static_cast<std::size_t>(
-        std::count_if(text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0u) != 0x80u; }));
+    return static_cast<std::size_t>(std::count_if(
+        text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0u) != 0x80u; }));
 }
 
 // "1 zadanie", "3 zadania", "5 zadań", "22 zadania".
@@ -62,7 +62,8 @@ bool Exercise::next() {
 }
 
 int Exercise::rightAnswers() const {
-    return static_cast<int>(std::count_if(results_.begin(), results_.end(), [](const TaskResult& r) { return r.right(); }));
+    return static_cast<int>(
+        std::count_if(results_.begin(), results_.end(), [](const TaskResult& r) { return r.right(); }));
 }
 
 std::size_t Exercise::answeredTasks() const {

@@ -15,7 +15,7 @@ namespace torvane {
 struct ScenarioStep {
     UserAction action = UserAction::bwbl1;
     std::string narration;  // the "#" lines before the step, joined by line breaks; may be empty
-    int line = 0;  // 1-based line of the step in its file
+    int line = 0;           // 1-based line of the step in its file
 };
 
 struct Scenario {

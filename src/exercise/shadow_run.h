@@ -57,8 +57,8 @@ struct Explanation {
     FaultKind fault = FaultKind::NoFault;
     std::size_t actionCount = 0;
     std::optional<std::size_t> firstDifference;  // index into the compared actions
-    UserAction action = UserAction::bwbl1;  // the action at firstDifference
-    std::vector<RelayDifference> relays;  // how the runs differed right after it
+    UserAction action = UserAction::bwbl1;       // the action at firstDifference
+    std::vector<RelayDifference> relays;         // how the runs differed right after it
 };
 
 [[nodiscard]] Explanation explain(FaultKind fault, const ShadowRun& run);

@@ -8,7 +8,7 @@ namespace torvane {
 
 // One station's relay flags, in storage order. true = picked up (energised).
 struct StationRelays {
-    bool oWblKey = false;  // momentary: true only while this station's oWbl action runs
+    bool oWblKey = false;     // momentary: true only while this station's oWbl action runs
     bool spareRelay = false;  // lies in the Zp circuit; nothing ever picks it up
     bool dKo = false;
     bool exitSignal = false;
@@ -20,7 +20,7 @@ struct StationRelays {
     bool Wbl = false;
     bool Zwbl = false;
     bool Nc = false;
-    bool Ic = false;  // written only by the other station's evalIc
+    bool Ic = false;   // written only by the other station's evalIc
     bool Pwl = false;  // written by the other station's evalPwlLzs
     bool Zp = false;
     bool Lzs = false;
@@ -37,7 +37,7 @@ enum class Station : std::uint8_t { A, B };
 struct BlockModel {
     StationRelays stationA;
     StationRelays stationB;
-    FaultKind activeFault = FaultKind::NoFault;  // the fault in force
+    FaultKind activeFault = FaultKind::NoFault;    // the fault in force
     FaultKind selectedFault = FaultKind::NoFault;  // the trainer's choice; reaches activeFault only through armFault
     bool wblKeyA = false;
     bool wblKeyB = false;

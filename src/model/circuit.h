@@ -117,7 +117,7 @@ struct CircuitOutcome {
 struct CircuitEvaluation {
     CircuitOutcome outcome;
     bool trunkConducts = false;
-    bool faultInForce = false;  // the fault in force is this circuit's
+    bool faultInForce = false;                            // the fault in force is this circuit's
     std::array<bool, maxPathsPerCircuit> pathConducts{};  // trunk aside, fault aside
     using RunContacts = std::array<std::array<bool, maxContactsPerGroup>, maxElementsPerRun>;
     RunContacts trunkClosed{};  // [element][contact]: closed

@@ -105,21 +105,22 @@ inline constexpr Circuit poz =
         .build();
 
 // Dp keeps its state unless Zwbl and Poz disagree; its fault holds it, and lets station B's Dp pick it up.
-inline constexpr Circuit dp =
-    CircuitBuilder(CircuitId::Dp, Dp)
-        .trunk(series(signalAtStop, repeatAtStop, back(Pwl), back(Zp), back(Op), front(Ic), back(Lzs), back(W),
-                      back(dKo), back(oWblKey)))
-        .path(PathKind::PickUp, series(front(Zwbl), back(Poz)))
-        .path(PathKind::Drop, series(back(Zwbl), front(Poz)))
-        .latching(FaultEffect::HeldFollowingStationBDp)
-        .build();
+inline constexpr Circuit dp = CircuitBuilder(CircuitId::Dp, Dp)
+                                  .trunk(series(signalAtStop, repeatAtStop, back(Pwl), back(Zp), back(Op), front(Ic),
+                                                back(Lzs), back(W), back(dKo), back(oWblKey)))
+                                  .path(PathKind::PickUp, series(front(Zwbl), back(Poz)))
+                                  .path(PathKind::Drop, series(back(Zwbl), front(Poz)))
+                                  .latching(FaultEffect::HeldFollowingStationBDp)
+                                  .build();
 
 // The line circuit: one loop through this station's Lzs and the far station's Pwl.
 inline constexpr Circuit pwlLzs =
     CircuitBuilder(CircuitId::PwlLzs, Lzs)
         .secondCoil(Pwl, ContactOwner::Far)
-        .path(PathKind::PickUp, series(front(Poz), anyOf(farBack(Op), farFront(Pwl)), back(Zwbl), back(Dp), farFront(Dp)))
-        .path(PathKind::Holding, series(front(Lzs), anyOf(farBack(Op), farFront(Pwl)), back(Zwbl), back(Dp), farFront(Dp)))
+        .path(PathKind::PickUp,
+              series(front(Poz), anyOf(farBack(Op), farFront(Pwl)), back(Zwbl), back(Dp), farFront(Dp)))
+        .path(PathKind::Holding,
+              series(front(Lzs), anyOf(farBack(Op), farFront(Pwl)), back(Zwbl), back(Dp), farFront(Dp)))
         .path(PathKind::PickUp, series(front(Poz), farFront(Op), farBack(Pwl)))
         .build();
 
@@ -132,14 +133,13 @@ inline constexpr Circuit op =
         .latching(FaultEffect::Held)
         .build();
 
-inline constexpr Circuit zwbl =
-    CircuitBuilder(CircuitId::Zwbl, Zwbl)
-        .trunk(series(back(Dp), back(Poz)))
-        .path(PathKind::PickUp, series(front(Ic), front(Lzs), front(oWblKey)))
-        .path(PathKind::PickUp, series(back(Lzs), front(Z), front(W), signalAtStop))
-        .path(PathKind::Holding, series(front(Ic), back(Lzs), front(Zwbl)))
-        .path(PathKind::Holding, series(front(Nc), front(Zwbl)))
-        .build();
+inline constexpr Circuit zwbl = CircuitBuilder(CircuitId::Zwbl, Zwbl)
+                                    .trunk(series(back(Dp), back(Poz)))
+                                    .path(PathKind::PickUp, series(front(Ic), front(Lzs), front(oWblKey)))
+                                    .path(PathKind::PickUp, series(back(Lzs), front(Z), front(W), signalAtStop))
+                                    .path(PathKind::Holding, series(front(Ic), back(Lzs), front(Zwbl)))
+                                    .path(PathKind::Holding, series(front(Nc), front(Zwbl)))
+                                    .build();
 
 // The spare relay lies in the trunk; nothing ever picks it up.
 inline constexpr Circuit zp = CircuitBuilder(CircuitId::Zp, Zp)

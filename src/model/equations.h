@@ -26,9 +26,7 @@ namespace torvane {
 
 namespace equation_detail {
 
-constexpr CircuitOutcome via(int path, bool energised = true) {
-    return {energised, static_cast<std::int8_t>(path)};
-}
+constexpr CircuitOutcome via(int path, bool energised = true) { return {energised, static_cast<std::int8_t>(path)}; }
 constexpr CircuitOutcome noPath(bool energised = false) { return {energised, -1}; }
 
 constexpr bool signalAtStop(const StationRelays& r) { return !r.exitSignal && !r.exitSignalRepeat; }
@@ -97,9 +95,11 @@ inline CircuitOutcome evalPoz(FaultKind fault, const CircuitInputs& in) {
 inline CircuitOutcome evalDp(FaultKind fault, const CircuitInputs& in) {
     const StationRelays& r = in.own;
     if (fault == FaultKind::DpFault) {
-        return equation_detail::noPath(r.Dp || in.stationB.Dp);  // the broken circuit holds, and follows station B's Dp upwards
+        return equation_detail::noPath(r.Dp ||
+                                       in.stationB.Dp);  // the broken circuit holds, and follows station B's Dp upwards
     }
-    const bool g = equation_detail::signalAtStop(r) && !r.Pwl && !r.Zp && !r.Op && r.Ic && !r.Lzs && !r.W && !r.dKo && !r.oWblKey;
+    const bool g =
+        equation_detail::signalAtStop(r) && !r.Pwl && !r.Zp && !r.Op && r.Ic && !r.Lzs && !r.W && !r.dKo && !r.oWblKey;
     if (g && r.Zwbl && !r.Poz) {
         return equation_detail::via(0, true);
     }
@@ -174,7 +174,6 @@ inline CircuitOutcome evalZp(FaultKind fault, const CircuitInputs& in) {
     }
     return equation_detail::noPath();
 }
-
 
 // The equation of circuit `id`. Inline, so that a call with a known circuit is a direct call.
 [[nodiscard]] inline CircuitOutcome evalCircuit(CircuitId id, FaultKind fault, const CircuitInputs& in) {

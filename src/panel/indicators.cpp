@@ -44,8 +44,8 @@ void kolor(PanelState& panel, FaultKind activeFault) {
         return;
     }
     using enum Indicator;
-    for (Indicator i : {cwbl1, cnc1, cic1, cpoz1, cdp1, cpwl1, clzs1, cop1, czwbl1, czp1, cwbl2, cnc2, cic2, cpoz2,
-                        cdp2, cpwl2, clzs2, cop2, czwbl2, czp2}) {
+    for (Indicator i : {cwbl1, cnc1, cic1, cpoz1, cdp1, cpwl1, clzs1, cop1, czwbl1, czp1,
+                        cwbl2, cnc2, cic2, cpoz2, cdp2, cpwl2, clzs2, cop2, czwbl2, czp2}) {
         panel.indicator(i).outline(false);
     }
 }

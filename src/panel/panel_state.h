@@ -10,13 +10,40 @@ namespace torvane {
 
 // The 28 relay indicators: station A's panel first, then station B's, each in panel order.
 enum class Indicator : std::size_t {
-    cwbl1, cop1, cdp1, cpoz1, czwbl1, cnc1, cic1, clzs1, cpwl1, czp1, cw1, cz1, cdkob, cpwy1,
-    cwbl2, cop2, cdp2, cpoz2, czwbl2, cnc2, cic2, clzs2, cpwl2, czp2, cw2, cz2, cdko2, cpwy2,
+    cwbl1,
+    cop1,
+    cdp1,
+    cpoz1,
+    czwbl1,
+    cnc1,
+    cic1,
+    clzs1,
+    cpwl1,
+    czp1,
+    cw1,
+    cz1,
+    cdkob,
+    cpwy1,
+    cwbl2,
+    cop2,
+    cdp2,
+    cpoz2,
+    czwbl2,
+    cnc2,
+    cic2,
+    clzs2,
+    cpwl2,
+    czp2,
+    cw2,
+    cz2,
+    cdko2,
+    cpwy2,
 };
 inline constexpr std::size_t indicatorCount = 28;
 inline constexpr std::array<std::string_view, indicatorCount> indicatorNames{
-    "cwbl1", "cop1", "cdp1", "cpoz1", "czwbl1", "cnc1", "cic1", "clzs1", "cpwl1", "czp1", "cw1", "cz1", "cdkob", "cpwy1",
-    "cwbl2", "cop2", "cdp2", "cpoz2", "czwbl2", "cnc2", "cic2", "clzs2", "cpwl2", "czp2", "cw2", "cz2", "cdko2", "cpwy2",
+    "cwbl1", "cop1",  "cdp1",  "cpoz1", "czwbl1", "cnc1", "cic1",  "clzs1", "cpwl1",  "czp1",
+    "cw1",   "cz1",   "cdkob", "cpwy1", "cwbl2",  "cop2", "cdp2",  "cpoz2", "czwbl2", "cnc2",
+    "cic2",  "clzs2", "cpwl2", "czp2",  "cw2",    "cz2",  "cdko2", "cpwy2",
 };
 static_assert(static_cast<std::size_t>(Indicator::cpwy2) + 1 == indicatorCount);
 static_assert(!indicatorNames.back().empty(), "a name is missing: the array fills the rest with empty names");
@@ -35,12 +62,28 @@ struct IndicatorState {
 };
 
 enum class Lamp : std::size_t {
-    ALed1, ALed2, ALed3, ALed4, ALed5, ALed6, ALed7, ALed8, ALed9,
-    ALed10, ALed11, ALed12, ALed13, ALed14, ALed15, ALed16, ALed17, ALed18,
+    ALed1,
+    ALed2,
+    ALed3,
+    ALed4,
+    ALed5,
+    ALed6,
+    ALed7,
+    ALed8,
+    ALed9,
+    ALed10,
+    ALed11,
+    ALed12,
+    ALed13,
+    ALed14,
+    ALed15,
+    ALed16,
+    ALed17,
+    ALed18,
 };
 inline constexpr std::size_t lampCount = 18;
 inline constexpr std::array<std::string_view, lampCount> lampNames{
-    "ALed1", "ALed2", "ALed3", "ALed4", "ALed5", "ALed6", "ALed7", "ALed8", "ALed9",
+    "ALed1",  "ALed2",  "ALed3",  "ALed4",  "ALed5",  "ALed6",  "ALed7",  "ALed8",  "ALed9",
     "ALed10", "ALed11", "ALed12", "ALed13", "ALed14", "ALed15", "ALed16", "ALed17", "ALed18",
 };
 static_assert(static_cast<std::size_t>(Lamp::ALed18) + 1 == lampCount);
@@ -87,7 +130,7 @@ struct PanelState {
                                                          hints::none};
     std::array<bool, toggleKeyCount> toggleDown{};
     bool trainArrowVisible = false;  // stp
-    int rgRow = 0;  // selected row of the fault selector, -1 when none
+    int rgRow = 0;                   // selected row of the fault selector, -1 when none
 
     IndicatorState& indicator(Indicator i) { return indicators[static_cast<std::size_t>(i)]; }
     const IndicatorState& indicator(Indicator i) const { return indicators[static_cast<std::size_t>(i)]; }

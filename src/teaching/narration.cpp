@@ -96,7 +96,10 @@ std::string brokenEvaluation(const TraceStep& step) {
     const std::string fault = "usterka " + faultName(step.fault());
     switch (circuit_data::all[step.item].faultEffect) {
         case FaultEffect::OpenCircuit:
-            return name + (step.changed() ? " odpadnięty" : step.after ? " wzbudzony" : " nie wzbudzony") +
+            return name +
+                   (step.changed() ? " odpadnięty"
+                    : step.after   ? " wzbudzony"
+                                   : " nie wzbudzony") +
                    ": przerwa w obwodzie (" + fault + ")";
         case FaultEffect::Held:
             return name + " trzymany w stanie " + (step.after ? "wzbudzonym" : "odpadniętym") + " (" + fault + ")";
@@ -126,7 +129,8 @@ std::string evaluationStep(const TraceStep& step, NarrationOptions options) {
     if (step.path >= 0) {
         bool throughKey = false;
         const std::string contact = pathContact(step, throughKey);
-        const PathKind kind = circuit_data::all[step.item].paths[static_cast<std::size_t>(static_cast<unsigned char>(step.path))].kind;
+        const PathKind kind =
+            circuit_data::all[step.item].paths[static_cast<std::size_t>(static_cast<unsigned char>(step.path))].kind;
         // Appended piece by piece: GCC 12 at -O3 mistakes a chain of temporaries here for overlapping copies.
         out += ' ';
         out += pathKindText(kind);
@@ -240,7 +244,8 @@ std::string hintStep(const TraceStep& step) {
 std::string guardCondition(const TraceStep& step) {
     if (step.kind == StepKind::GuardLamp) {
         if (step.lamp() == Lamp::ALed10) {
-            return step.after ? "semafor C wskazuje sygnał zezwalający" : "semafor C nie wskazuje sygnału zezwalającego";
+            return step.after ? "semafor C wskazuje sygnał zezwalający"
+                              : "semafor C nie wskazuje sygnału zezwalającego";
         }
         return "lampka " + std::string(lampText(step.lamp())) + (step.after ? " zapalona" : " zgaszona");
     }
@@ -266,7 +271,8 @@ std::string faultArmed(const TraceStep& step, bool entry) {
     if (entry) {
         return "";
     }
-    return step.fault() == FaultKind::NoFault ? "żadna usterka nie działa" : "nadal działa usterka " + faultName(step.fault());
+    return step.fault() == FaultKind::NoFault ? "żadna usterka nie działa"
+                                              : "nadal działa usterka " + faultName(step.fault());
 }
 
 std::string faultChosen(const TraceStep& step, NarrationOptions options, bool entry) {

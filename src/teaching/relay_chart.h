@@ -46,9 +46,9 @@ struct FaultSpan {
 struct RelayChart {
     std::size_t firstRecord = 0;  // history index of column 0
     std::size_t columnCount = 0;
-    std::vector<UserAction> actions;  // one per column
+    std::vector<UserAction> actions;                          // one per column
     std::array<std::vector<ColumnSpan>, chartRowCount> bars;  // per row, in column order
-    std::vector<FaultSpan> faultSpans;  // in column order
+    std::vector<FaultSpan> faultSpans;                        // in column order
 
     [[nodiscard]] bool energisedAt(std::size_t row, std::size_t column) const;
     // The bars of a row that reach into the columns [first, last], as a range into bars[row].

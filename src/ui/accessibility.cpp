@@ -9,8 +9,7 @@
 
 namespace {
 
-QString colourWords(const QColor& colour)
-{
+QString colourWords(const QColor& colour) {
     struct Named {
         QRgb rgb;
         const char* words;
@@ -37,22 +36,19 @@ class LampAccessible : public QAccessibleWidget, public QAccessibleTextInterface
 public:
     explicit LampAccessible(TALed* lamp) : QAccessibleWidget(lamp, QAccessible::StaticText) {}
 
-    void* interface_cast(QAccessible::InterfaceType t) override
-    {
+    void* interface_cast(QAccessible::InterfaceType t) override {
         if (t == QAccessible::TextInterface)
             return static_cast<QAccessibleTextInterface*>(this);
         return QAccessibleWidget::interface_cast(t);
     }
 
-    QString text(QAccessible::Text t) const override
-    {
+    QString text(QAccessible::Text t) const override {
         if (t == QAccessible::Description && widget()->accessibleDescription().isEmpty())
             return lampStateText(*lamp());
         return QAccessibleWidget::text(t);
     }
 
-    QAccessible::State state() const override
-    {
+    QAccessible::State state() const override {
         QAccessible::State s = QAccessibleWidget::state();
         s.animated = lamp()->isBlinking();
         s.readOnly = true;
@@ -60,7 +56,9 @@ public:
     }
 
     // The text interface: one read-only line, nothing selectable.
-    QString text(int startOffset, int endOffset) const override { return shown().mid(startOffset, endOffset - startOffset); }
+    QString text(int startOffset, int endOffset) const override {
+        return shown().mid(startOffset, endOffset - startOffset);
+    }
     int characterCount() const override { return static_cast<int>(shown().size()); }
     void selection(int, int* startOffset, int* endOffset) const override { *startOffset = *endOffset = 0; }
     int selectionCount() const override { return 0; }
@@ -72,8 +70,7 @@ public:
     QRect characterRect(int) const override { return rect(); }
     int offsetAtPoint(const QPoint&) const override { return 0; }
     void scrollToSubstring(int, int) override {}
-    QString attributes(int, int* startOffset, int* endOffset) const override
-    {
+    QString attributes(int, int* startOffset, int* endOffset) const override {
         *startOffset = 0;
         *endOffset = characterCount();
         return {};
@@ -85,22 +82,20 @@ private:
 };
 
 // A key drawn on its panel, latching or not, as a screen reader should see it: a push button, checkable
-// and checked and pressed while down where it latches (a toggle button), with its shortcut. Pressing or toggling it is a click, so a latching key flips
-// first and its action then runs, the same road a mouse click takes; the toolkit's own interface offers
-// a bare toggle for a latching key, which would flip it behind the desk's back.
+// and checked and pressed while down where it latches (a toggle button), with its shortcut. Pressing or toggling it is
+// a click, so a latching key flips first and its action then runs, the same road a mouse click takes; the toolkit's own
+// interface offers a bare toggle for a latching key, which would flip it behind the desk's back.
 class SpeedKeyAccessible : public QAccessibleWidget {
 public:
     explicit SpeedKeyAccessible(QToolButton* key) : QAccessibleWidget(key, QAccessible::Button) {}
 
-    QString text(QAccessible::Text t) const override
-    {
+    QString text(QAccessible::Text t) const override {
         if (t == QAccessible::Name && widget()->accessibleName().isEmpty())
             return key()->text();
         return QAccessibleWidget::text(t);
     }
 
-    QAccessible::State state() const override
-    {
+    QAccessible::State state() const override {
         QAccessible::State s = QAccessibleWidget::state();
         s.checkable = key()->isCheckable();
         s.checked = key()->isChecked();
@@ -109,8 +104,7 @@ public:
         return s;
     }
 
-    QStringList actionNames() const override
-    {
+    QStringList actionNames() const override {
         QStringList names{pressAction()};
         if (key()->isCheckable())
             names << toggleAction();
@@ -119,8 +113,7 @@ public:
         return names;
     }
 
-    void doAction(const QString& actionName) override
-    {
+    void doAction(const QString& actionName) override {
         if (!key()->isEnabled())
             return;
         if (actionName == pressAction() || (actionName == toggleAction() && key()->isCheckable()))
@@ -129,8 +122,7 @@ public:
             key()->showMenu();
     }
 
-    QStringList keyBindingsForAction(const QString& actionName) const override
-    {
+    QStringList keyBindingsForAction(const QString& actionName) const override {
         if (actionName != pressAction() || key()->shortcut().isEmpty())
             return {};
         return {key()->shortcut().toString()};
@@ -146,36 +138,31 @@ class RadioAccessible : public QAccessibleWidget {
 public:
     explicit RadioAccessible(QRadioButton* row) : QAccessibleWidget(row, QAccessible::RadioButton) {}
 
-    QString text(QAccessible::Text t) const override
-    {
+    QString text(QAccessible::Text t) const override {
         if (t == QAccessible::Name && widget()->accessibleName().isEmpty())
             return row()->text();
         return QAccessibleWidget::text(t);
     }
 
-    QAccessible::State state() const override
-    {
+    QAccessible::State state() const override {
         QAccessible::State s = QAccessibleWidget::state();
         s.checkable = true;
         s.checked = row()->isChecked();
         return s;
     }
 
-    QStringList actionNames() const override
-    {
+    QStringList actionNames() const override {
         if (!row()->isEnabled())
             return {};
         return {toggleAction(), pressAction()};
     }
 
-    void doAction(const QString& actionName) override
-    {
+    void doAction(const QString& actionName) override {
         if (row()->isEnabled() && (actionName == toggleAction() || actionName == pressAction()))
             row()->click();
     }
 
-    QStringList keyBindingsForAction(const QString& actionName) const override
-    {
+    QStringList keyBindingsForAction(const QString& actionName) const override {
         const auto keys = row()->property(deskShortcutProperty).value<QKeySequence>();
         if (actionName != toggleAction() || keys.isEmpty())
             return {};
@@ -186,8 +173,7 @@ private:
     QRadioButton* row() const { return static_cast<QRadioButton*>(widget()); }
 };
 
-QAccessibleInterface* deskInterface(const QString& className, QObject* object)
-{
+QAccessibleInterface* deskInterface(const QString& className, QObject* object) {
     if (className == QLatin1String("TALed"))
         return new LampAccessible(static_cast<TALed*>(object));
     // The toolkit's own tool buttons (a menu bar's extension, a tool bar's) are classes of their own and
@@ -208,8 +194,7 @@ QAccessibleInterface* deskInterface(const QString& className, QObject* object)
 
 }  // namespace
 
-void installDeskAccessibility()
-{
+void installDeskAccessibility() {
     static const bool installed = [] {
         QAccessible::installFactory(deskInterface);
         return true;
@@ -217,8 +202,7 @@ void installDeskAccessibility()
     (void)installed;
 }
 
-QString lampStateText(const TALed& lamp)
-{
+QString lampStateText(const TALed& lamp) {
     if (!lamp.Value())
         return QStringLiteral("zgaszona");
     QString text = lamp.isBlinking() ? QStringLiteral("miga") : QString::fromUtf8("świeci");

@@ -59,17 +59,13 @@ constexpr Named drawingNames[] = {
 };
 
 constexpr Named panelNames[] = {
-    {"Panel1", "Schemat torowy"},
-    {"Panel4", "Szlak"},
-    {"Panel5", "Pulpit stacji A"},
-    {"Panel6", "Pulpit stacji B"},
-    {"Panel2", "Przekaźniki stacji A"},
-    {"Panel3", "Przekaźniki stacji B"},
+    {"Panel1", "Schemat torowy"},       {"Panel4", "Szlak"},
+    {"Panel5", "Pulpit stacji A"},      {"Panel6", "Pulpit stacji B"},
+    {"Panel2", "Przekaźniki stacji A"}, {"Panel3", "Przekaźniki stacji B"},
 };
 
 // The station whose desk or relay panel holds the element, or nothing for the track diagram.
-QString stationOf(const QWidget* element, const StationPanels& stations)
-{
+QString stationOf(const QWidget* element, const StationPanels& stations) {
     auto holds = [element](const QWidget* panel) { return panel != nullptr && panel->isAncestorOf(element); };
     if (holds(stations.deskA) || holds(stations.relaysA))
         return QStringLiteral("A");
@@ -78,14 +74,12 @@ QString stationOf(const QWidget* element, const StationPanels& stations)
     return {};
 }
 
-QString withStation(const QString& words, const QString& station)
-{
+QString withStation(const QString& words, const QString& station) {
     return station.isEmpty() ? words : words + QString::fromUtf8(" – stacja ") + station;
 }
 
 template <std::size_t N, typename Apply>
-void forEachNamed(QWidget& window, const Named (&table)[N], Apply apply)
-{
+void forEachNamed(QWidget& window, const Named (&table)[N], Apply apply) {
     for (const Named& entry : table) {
         if (auto* element = window.findChild<QWidget*>(QString::fromLatin1(entry.element)))
             apply(element, QString::fromUtf8(entry.words));
@@ -98,8 +92,7 @@ public:
     using QObject::QObject;
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
+    bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() == QEvent::ToolTipChange && QAccessible::isActive()) {
             QAccessibleEvent changed(watched, QAccessible::DescriptionChanged);
             QAccessible::updateAccessibility(&changed);
@@ -109,16 +102,14 @@ protected:
 };
 
 // The desk's keys, not the indicators, the fault selector's rows or the menu bar's own button.
-bool isKey(const QAbstractButton* button)
-{
+bool isKey(const QAbstractButton* button) {
     return qobject_cast<const QCheckBox*>(button) == nullptr && qobject_cast<const QRadioButton*>(button) == nullptr &&
            !button->text().trimmed().isEmpty();
 }
 
 }  // namespace
 
-void nameDeskElements(QWidget& window, const StationPanels& stations)
-{
+void nameDeskElements(QWidget& window, const StationPanels& stations) {
     // A key is called by its caption; where both desks have a key of that caption, the station follows.
     QList<QAbstractButton*> keys = window.findChildren<QAbstractButton*>();
     keys.removeIf([](const QAbstractButton* b) { return !isKey(b); });
@@ -143,5 +134,6 @@ void nameDeskElements(QWidget& window, const StationPanels& stations)
     }
 
     forEachNamed(window, panelNames, [](QWidget* panel, const QString& words) { panel->setAccessibleName(words); });
-    forEachNamed(window, drawingNames, [](QWidget* drawing, const QString& words) { drawing->setAccessibleName(words); });
+    forEachNamed(window, drawingNames,
+                 [](QWidget* drawing, const QString& words) { drawing->setAccessibleName(words); });
 }

@@ -11,10 +11,7 @@
 // The icon's images live in a resource of the static view library; registering it here keeps the linker
 // from dropping it from a program that refers to nothing else in that object. Q_INIT_RESOURCE cannot be
 // used inside a namespace.
-static void registerIconResource()
-{
-    Q_INIT_RESOURCE(app_icon);
-}
+static void registerIconResource() { Q_INIT_RESOURCE(app_icon); }
 
 namespace {
 
@@ -27,30 +24,26 @@ constexpr std::array kRenderedSizes{16, 32, 48, 64, 128, 256};
 class RenderingsEngine : public QIconEngine {
 public:
     // The icon looks the same in every mode and state: only the window system shows it.
-    QPixmap pixmap(const QSize& size, QIcon::Mode, QIcon::State) override
-    {
+    QPixmap pixmap(const QSize& size, QIcon::Mode, QIcon::State) override {
         const QPixmap& source = rendering(nearestSide(size));
         if (source.width() <= size.width() && source.height() <= size.height())
             return source;
         return source.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
     }
 
-    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override
-    {
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override {
         const qreal ratio = painter->device() != nullptr ? painter->device()->devicePixelRatio() : 1.0;
         QPixmap image = pixmap(rect.size() * ratio, mode, state);
         image.setDevicePixelRatio(ratio);
         painter->drawPixmap(rect, image);
     }
 
-    QSize actualSize(const QSize& size, QIcon::Mode, QIcon::State) override
-    {
+    QSize actualSize(const QSize& size, QIcon::Mode, QIcon::State) override {
         const int side = nearestSide(size);
         return QSize(side, side).boundedTo(size);
     }
 
-    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override
-    {
+    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override {
         QList<QSize> sizes;
         for (const int side : kRenderedSizes)
             sizes.append(QSize(side, side));
@@ -62,8 +55,7 @@ public:
 
 private:
     // The smallest rendering that fills the size, or the largest there is.
-    static int nearestSide(const QSize& size)
-    {
+    static int nearestSide(const QSize& size) {
         const int wanted = qMax(size.width(), size.height());
         for (const int side : kRenderedSizes)
             if (side >= wanted)
@@ -71,8 +63,7 @@ private:
         return kRenderedSizes.back();
     }
 
-    const QPixmap& rendering(int side)
-    {
+    const QPixmap& rendering(int side) {
         auto found = decoded_.find(side);
         if (found == decoded_.end())
             found = decoded_.emplace(side, QPixmap(QStringLiteral(":/icons/torvane-%1.png").arg(side))).first;
@@ -84,8 +75,7 @@ private:
 
 }  // namespace
 
-QIcon torvaneIcon()
-{
+QIcon torvaneIcon() {
     static const bool registered = [] {
         registerIconResource();
         return true;

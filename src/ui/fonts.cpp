@@ -31,8 +31,7 @@ struct Cell {
 const QString kSample = QStringLiteral("abcdefghijklmnopqrstuvwxyz ABCDEFGHIJKLMNOPQRSTUVWXYZ 0123456789");
 constexpr std::array<Cell, 3> kCells{{{13, 389, 453}, {16, 481, 545}, {20, 581, 645}}};
 
-const Cell& nearestCell(int pixels)
-{
+const Cell& nearestCell(int pixels) {
     const Cell* best = &kCells[0];
     for (const Cell& cell : kCells)
         if (std::abs(cell.pixels - pixels) < std::abs(best->pixels - pixels))
@@ -54,8 +53,7 @@ std::size_t cellIndex(const Cell& cell) { return static_cast<std::size_t>(&cell 
 
 // A strike counts as registered only if it is the family asked for: a damaged file that Qt reads under
 // another name, or not at all, leaves the stand-in in charge.
-bool registerStrike(const Cell& cell, bool bold)
-{
+bool registerStrike(const Cell& cell, bool bold) {
     bool& done = registered[cellIndex(cell)][bold ? 1 : 0];
     if (!done) {
         const int id = QFontDatabase::addApplicationFont(strikeDir + deskFontFileName(cell.pixels, bold));
@@ -66,15 +64,13 @@ bool registerStrike(const Cell& cell, bool bold)
 
 // Only the strikes the windows use are registered at start-up: the window font and bold at every size.
 // The plain 10 and 12 point strikes are registered the first time they are asked for.
-bool registerStrikes()
-{
+bool registerStrikes() {
     return registerStrike(kCells[0], false) && registerStrike(kCells[0], true) && registerStrike(kCells[1], true) &&
            registerStrike(kCells[2], true);
 }
 
 // Only scaled screens and a missing bitmap font need the stand-in, so it is registered when first asked for.
-void registerScalable()
-{
+void registerScalable() {
     if (scalableFile.isEmpty())
         return;
     const int id = QFontDatabase::addApplicationFont(scalableFile);
@@ -88,8 +84,7 @@ void registerScalable()
 
 }  // namespace
 
-QString deskFontDir()
-{
+QString deskFontDir() {
     QDir dir(QCoreApplication::applicationDirPath());
     for (int parents = 0; parents <= kParentsSearched; ++parents) {
         if (dir.exists(kFontSubdir))
@@ -100,13 +95,11 @@ QString deskFontDir()
     return {};
 }
 
-QString deskFontFileName(int cellPixels, bool bold)
-{
+QString deskFontFileName(int cellPixels, bool bold) {
     return QStringLiteral("ms_sans_serif_%1%2.ttf").arg(cellPixels).arg(bold ? QStringLiteral("_bold") : QString());
 }
 
-bool registerDeskFonts(const QString& fontDir, const QString& scalable)
-{
+bool registerDeskFonts(const QString& fontDir, const QString& scalable) {
     if (state == State::Unregistered) {
         strikeDir = fontDir.isEmpty() ? QString() : fontDir + QLatin1Char('/');
         state = !fontDir.isEmpty() && registerStrikes() ? State::Bitmap : State::Fallback;
@@ -117,14 +110,12 @@ bool registerDeskFonts(const QString& fontDir, const QString& scalable)
 
 bool deskFontsAreBitmap() { return state == State::Bitmap; }
 
-bool deskFontsUseBitmap()
-{
+bool deskFontsUseBitmap() {
     // QGuiApplication's ratio is the highest of all screens.
     return state == State::Bitmap && (qGuiApp == nullptr || qFuzzyCompare(qGuiApp->devicePixelRatio(), 1.0));
 }
 
-QFont deskFont(int cellPixels, bool bold)
-{
+QFont deskFont(int cellPixels, bool bold) {
     if (!deskFontsUseBitmap())
         return fallbackDeskFont(cellPixels, bold);
     const Cell& cell = nearestCell(cellPixels);
@@ -136,8 +127,7 @@ QFont deskFont(int cellPixels, bool bold)
     return font;
 }
 
-QFont fallbackDeskFont(int cellPixels, bool bold)
-{
+QFont fallbackDeskFont(int cellPixels, bool bold) {
     registerScalable();
     // Plain and bold share a size, as the bitmap font's do: the largest at which both fit.
     const Cell& cell = nearestCell(cellPixels);

@@ -4,8 +4,7 @@
 #include <QRect>
 #include <QScreen>
 
-void showNonModalWindow(QWidget& window, QSize footprint, bool& placed)
-{
+void showNonModalWindow(QWidget& window, QSize footprint, bool& placed) {
     if (!placed) {
         placed = true;
         if (const QScreen* screen = QGuiApplication::primaryScreen()) {

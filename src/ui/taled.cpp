@@ -16,8 +16,7 @@ namespace {
 // Draws the whole lamp in a square of `side` logical pixels, in vector form so that it stays
 // sharp at any device pixel ratio: a sunken rim shaded from the top left, the face, and a small
 // highlight at the upper left as if lit from there.
-void drawLamp(QPainter& painter, qreal side, const QColor& face)
-{
+void drawLamp(QPainter& painter, qreal side, const QColor& face) {
     painter.setRenderHint(QPainter::Antialiasing);
     painter.scale(side / 16.0, side / 16.0);
     painter.setPen(Qt::NoPen);
@@ -45,16 +44,21 @@ void drawLamp(QPainter& painter, qreal side, const QColor& face)
 
 // A lamp has few faces (a dark face and one or two lit ones), shared by every lamp of the window:
 // each face is drawn once per size and pixel ratio, and a repaint is a single pixmap copy.
-QPixmap lampPixmap(int side, qreal ratio, const QColor& face)
-{
+QPixmap lampPixmap(int side, qreal ratio, const QColor& face) {
     // The key holds the numbers themselves rather than their decimal text: formatting them, the pixel
     // ratio above all, on every repaint of every lamp cost more than the copy it looks up.
     const auto ratioMillis = static_cast<quint32>(std::lround(ratio * 1000.0));
     const QRgb rgba = face.rgba();
-    const char16_t raw[] = {u'T', u'A', u'L', u'e', u'd',
+    const char16_t raw[] = {u'T',
+                            u'A',
+                            u'L',
+                            u'e',
+                            u'd',
                             static_cast<char16_t>(side),
-                            static_cast<char16_t>(ratioMillis & 0xFFFFU), static_cast<char16_t>(ratioMillis >> 16),
-                            static_cast<char16_t>(rgba & 0xFFFFU), static_cast<char16_t>(rgba >> 16)};
+                            static_cast<char16_t>(ratioMillis & 0xFFFFU),
+                            static_cast<char16_t>(ratioMillis >> 16),
+                            static_cast<char16_t>(rgba & 0xFFFFU),
+                            static_cast<char16_t>(rgba >> 16)};
     const QString key = QStringView(raw, std::size(raw)).toString();
     QPixmap pixmap;
     if (QPixmapCache::find(key, &pixmap))
@@ -72,22 +76,15 @@ QPixmap lampPixmap(int side, qreal ratio, const QColor& face)
 
 }  // namespace
 
-TALed::TALed(QWidget* parent) : QWidget(parent)
-{
-    resize(16, 16);
-}
+TALed::TALed(QWidget* parent) : QWidget(parent) { resize(16, 16); }
 
 QColor TALed::faceColor() const { return value_ && litPhase_ ? trueColor_ : falseColor_; }
 
-TALed::Spoken TALed::spoken() const
-{
-    return {value_, isBlinking(), value_ ? trueColor_.rgb() : QRgb(0)};
-}
+TALed::Spoken TALed::spoken() const { return {value_, isBlinking(), value_ ? trueColor_.rgb() : QRgb(0)}; }
 
 // A screen reader cannot see the lamp: it is told when what the lamp shows changes, not at every
 // phase of a blink.
-void TALed::announce(const Spoken& before)
-{
+void TALed::announce(const Spoken& before) {
     // Without an assistive tool listening nobody hears it; the check keeps the lamp's switching cheap.
     if (!QAccessible::isActive())
         return;
@@ -104,8 +101,7 @@ void TALed::announce(const Spoken& before)
     }
 }
 
-void TALed::setValue(bool value)
-{
+void TALed::setValue(bool value) {
     if (value == value_)
         return;
     const QColor before = faceColor();
@@ -117,8 +113,7 @@ void TALed::setValue(bool value)
     announce(said);
 }
 
-void TALed::setBlink(bool blink)
-{
+void TALed::setBlink(bool blink) {
     if (blink == blink_)
         return;
     const Spoken said = spoken();
@@ -130,8 +125,7 @@ void TALed::setBlink(bool blink)
     announce(said);
 }
 
-void TALed::setTrueColor(const QColor& colour)
-{
+void TALed::setTrueColor(const QColor& colour) {
     if (colour == trueColor_)
         return;
     const Spoken said = spoken();
@@ -142,8 +136,7 @@ void TALed::setTrueColor(const QColor& colour)
     announce(said);
 }
 
-void TALed::setFalseColor(const QColor& colour)
-{
+void TALed::setFalseColor(const QColor& colour) {
     if (colour == falseColor_)
         return;
     falseColor_ = colour;
@@ -151,8 +144,7 @@ void TALed::setFalseColor(const QColor& colour)
         update();
 }
 
-void TALed::setInterval(int milliseconds)
-{
+void TALed::setInterval(int milliseconds) {
     if (milliseconds == interval_)
         return;
     interval_ = milliseconds;
@@ -170,8 +162,7 @@ void TALed::setInterval(int milliseconds)
     announce(said);
 }
 
-void TALed::restartBlinking()
-{
+void TALed::restartBlinking() {
     litPhase_ = true;
     // Like a message timer with a zero interval, a lamp without a positive interval never swaps:
     // it stays lit.
@@ -181,8 +172,7 @@ void TALed::restartBlinking()
         timer_.stop();
 }
 
-void TALed::timerEvent(QTimerEvent* event)
-{
+void TALed::timerEvent(QTimerEvent* event) {
     if (event->timerId() != timer_.timerId()) {
         QWidget::timerEvent(event);
         return;
@@ -191,8 +181,7 @@ void TALed::timerEvent(QTimerEvent* event)
     update();
 }
 
-void TALed::paintEvent(QPaintEvent*)
-{
+void TALed::paintEvent(QPaintEvent*) {
     const int side = std::min(width(), height());
     if (side <= 0)
         return;

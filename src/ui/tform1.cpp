@@ -33,8 +33,8 @@ constexpr QSize clientSize(485, 431);
 // The keys whose clicks reach a handler. "dKoB" and "dPoD" have none; "Ko B" has one, but its key
 // stays disabled.
 constexpr UserAction clickedKeys[] = {
-    UserAction::bwbl1,   UserAction::bwbl2,   UserAction::bpoz1,   UserAction::bpoz2,
-    UserAction::Button2, UserAction::Button5, UserAction::Button4, UserAction::Button6,
+    UserAction::bwbl1,   UserAction::bwbl2,   UserAction::bpoz1,        UserAction::bpoz2,
+    UserAction::Button2, UserAction::Button5, UserAction::Button4,      UserAction::Button6,
     UserAction::Button7, UserAction::Button1, UserAction::SpeedButton2,
 };
 
@@ -91,25 +91,25 @@ void TForm1::perform(UserAction action) {
 void TForm1::wireHandlers() {
     for (const UserAction action : clickedKeys) {
         const std::string_view name = stepName(action);
-        auto* button = findChild<QAbstractButton*>(QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size())));
+        auto* button =
+            findChild<QAbstractButton*>(QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size())));
         connect(button, &QAbstractButton::clicked, this, [this, action] { perform(action); });
     }
     static_assert(std::size(toggleActions) == toggleKeyCount);
     for (std::size_t i = 0; i < toggleKeyCount; ++i) {
         // The button has flipped itself by the time it reports the click; the simulator flips its own
         // record of the key and runs the action, and draw() then shows the key as the action left it.
-        connect(toggleKeys_[i], &QAbstractButton::clicked, this, [this, action = toggleActions[i]] { perform(action); });
+        connect(toggleKeys_[i], &QAbstractButton::clicked, this,
+                [this, action = toggleActions[i]] { perform(action); });
     }
-    connect(faultRows_, &QButtonGroup::idClicked, this, [this](int row) {
-        perform(static_cast<UserAction>(static_cast<int>(UserAction::rg0) + row));
-    });
+    connect(faultRows_, &QButtonGroup::idClicked, this,
+            [this](int row) { perform(static_cast<UserAction>(static_cast<int>(UserAction::rg0) + row)); });
     for (const char* name : {"Stneutralny1", "Stneutralny2"}) {
         connect(findChild<QAction*>(QString::fromLatin1(name)), &QAction::triggered, this,
                 [this] { perform(UserAction::Stneutralny1); });
     }
     connect(findChild<QAction*>(QStringLiteral("Pulpity1")), &QAction::triggered, this, &TForm1::Pulpity1Click);
-    connect(findChild<QAction*>(QStringLiteral("Oprogramie1")), &QAction::triggered, this,
-            &TForm1::Oprogramie1Click);
+    connect(findChild<QAction*>(QStringLiteral("Oprogramie1")), &QAction::triggered, this, &TForm1::Oprogramie1Click);
 }
 
 void TForm1::draw() {
@@ -165,7 +165,8 @@ void TForm1::contextMenuEvent(QContextMenuEvent* event) {
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
     // A disabled element swallows the right click that every other element passes up to the window.
-    if (event->type() == QEvent::ContextMenu && watched->isWidgetType() && !static_cast<QWidget*>(watched)->isEnabled()) {
+    if (event->type() == QEvent::ContextMenu && watched->isWidgetType() &&
+        !static_cast<QWidget*>(watched)->isEnabled()) {
         popupMenu_->popup(static_cast<QContextMenuEvent*>(event)->globalPos());
         return true;
     }

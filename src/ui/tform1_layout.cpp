@@ -99,8 +99,8 @@ QPushButton* key(QWidget* parent, const char* name, QRect place, const char* tex
 
 // A key drawn on its panel that never takes the keyboard focus; a toggle key stays down until the
 // next click.
-QToolButton* speedKey(QWidget* parent, const char* name, QRect place, const char* text, const QFont& font,
-                      bool toggle, bool enabled = true) {
+QToolButton* speedKey(QWidget* parent, const char* name, QRect place, const char* text, const QFont& font, bool toggle,
+                      bool enabled = true) {
     auto* b = new QToolButton(parent);
     b->setObjectName(QString::fromLatin1(name));
     b->setText(QString::fromUtf8(text));
@@ -207,7 +207,8 @@ StationPanels TForm1::buildDesk() {
         speedKey(strip, "eonc", {337, 3, 37, 15}, "ZPG C", regular8, true);
     addLamp(strip, Lamp::ALed13, {376, 3});
 
-    toggleKeys_[static_cast<std::size_t>(ToggleKey::sema)] = speedKey(diagram, "sema", {12, 58, 16, 17}, "A", bold8, true);
+    toggleKeys_[static_cast<std::size_t>(ToggleKey::sema)] =
+        speedKey(diagram, "sema", {12, 58, 16, 17}, "A", bold8, true);
     label(diagram, "Label1", {43, 59}, "I--", mastFont(regular8));
     addLamp(diagram, Lamp::ALed7, {54, 57});
     addLamp(diagram, Lamp::ALed8, {71, 57});
@@ -285,8 +286,8 @@ StationPanels TForm1::buildDesk() {
 
     // The keyboard visits the desks' keys in their tab order: desk A, desk B, then the fault selector.
     static constexpr const char* tabOrder[] = {
-        "Button2", "bwbl1", "bpoz1", "Button3", "Button4", "Button1",
-        "Button5", "bwbl2", "bpoz2", "Button7", "Button8", "Button6", "rg0",
+        "Button2", "bwbl1", "bpoz1",   "Button3", "Button4", "Button1", "Button5",
+        "bwbl2",   "bpoz2", "Button7", "Button8", "Button6", "rg0",
     };
     QWidget* previous = nullptr;
     for (const char* name : tabOrder) {

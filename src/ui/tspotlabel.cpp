@@ -3,43 +3,37 @@
 #include <QPalette>
 
 TSpotLabel::TSpotLabel(const QString& text, QWidget* parent)
-    : QLabel(text, parent), normalColor_(palette().color(QPalette::WindowText))
-{
+    : QLabel(text, parent), normalColor_(palette().color(QPalette::WindowText)) {
     applyColour();
 }
 
-void TSpotLabel::setNormalColor(const QColor& colour)
-{
+void TSpotLabel::setNormalColor(const QColor& colour) {
     if (colour == normalColor_)
         return;
     normalColor_ = colour;
     applyColour();
 }
 
-void TSpotLabel::setSpotColor(const QColor& colour)
-{
+void TSpotLabel::setSpotColor(const QColor& colour) {
     if (colour == spotColor_)
         return;
     spotColor_ = colour;
     applyColour();
 }
 
-void TSpotLabel::enterEvent(QEnterEvent* event)
-{
+void TSpotLabel::enterEvent(QEnterEvent* event) {
     spotted_ = true;
     applyColour();
     QLabel::enterEvent(event);
 }
 
-void TSpotLabel::leaveEvent(QEvent* event)
-{
+void TSpotLabel::leaveEvent(QEvent* event) {
     spotted_ = false;
     applyColour();
     QLabel::leaveEvent(event);
 }
 
-void TSpotLabel::applyColour()
-{
+void TSpotLabel::applyColour() {
     const QColor colour = spotted_ ? spotColor_ : normalColor_;
     if (palette().color(QPalette::WindowText) == colour && testAttribute(Qt::WA_SetPalette))
         return;

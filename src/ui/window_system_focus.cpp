@@ -8,8 +8,7 @@
 #include <cstdlib>
 #include <memory>
 
-bool windowSystemFocusIsOn(const QWidget& window)
-{
+bool windowSystemFocusIsOn(const QWidget& window) {
     // The offscreen platform may offer the same interface without a connection.
     if (QGuiApplication::platformName() != QLatin1String("xcb") || window.windowHandle() == nullptr)
         return false;

@@ -34,7 +34,8 @@ std::string key(const BlockModel& m) {
     for (bool b : {m.wblKeyA, m.wblKeyB, m.pozKeyA, m.pozKeyB}) {
         k += b ? '1' : '0';
     }
-    return k + std::to_string(static_cast<int>(m.activeFault)) + "/" + std::to_string(static_cast<int>(m.selectedFault));
+    return k + std::to_string(static_cast<int>(m.activeFault)) + "/" +
+           std::to_string(static_cast<int>(m.selectedFault));
 }
 
 // Distinct blocks reached by seeded random runs of user actions, the key flags included.
@@ -61,19 +62,19 @@ std::vector<BlockModel> reachableStates(std::size_t wanted) {
 // What the evaluation makes of the first coil's relay in this block.
 bool evaluated(CircuitId id, const BlockModel& m, Station s) {
     switch (id) {
-    case CircuitId::Wbl: return wblFor(m, s);
-    case CircuitId::Nc: return ncFor(m, s);
-    case CircuitId::Ic: {
-        BlockModel copy = m;
-        icFor(copy, s);
-        return copy.relays(other(s)).Ic;
-    }
-    case CircuitId::Poz: return pozFor(m, s);
-    case CircuitId::Dp: return dpFor(m, s);
-    case CircuitId::PwlLzs: return pwlLzsFor(m, s);
-    case CircuitId::Op: return opFor(m, s);
-    case CircuitId::Zwbl: return zwblFor(m, s);
-    case CircuitId::Zp: return zpFor(m, s);
+        case CircuitId::Wbl: return wblFor(m, s);
+        case CircuitId::Nc: return ncFor(m, s);
+        case CircuitId::Ic: {
+            BlockModel copy = m;
+            icFor(copy, s);
+            return copy.relays(other(s)).Ic;
+        }
+        case CircuitId::Poz: return pozFor(m, s);
+        case CircuitId::Dp: return dpFor(m, s);
+        case CircuitId::PwlLzs: return pwlLzsFor(m, s);
+        case CircuitId::Op: return opFor(m, s);
+        case CircuitId::Zwbl: return zwblFor(m, s);
+        case CircuitId::Zp: return zpFor(m, s);
     }
     return false;
 }
@@ -84,9 +85,9 @@ bool drawnOutcome(const CircuitDiagram& d, const BlockModel& m) {
     const bool now = d.coils.at(0).energised;
     if (d.broken) {
         switch (d.faultEffect) {
-        case FaultEffect::OpenCircuit: return false;
-        case FaultEffect::Held: return now;
-        case FaultEffect::HeldFollowingStationBDp: return now || m.stationB.Dp;
+            case FaultEffect::OpenCircuit: return false;
+            case FaultEffect::Held: return now;
+            case FaultEffect::HeldFollowingStationBDp: return now || m.stationB.Dp;
         }
     }
     if (!d.conducts()) {
@@ -143,8 +144,10 @@ TEST(DiagramAgreement, WhatIsDrawnDecidesTheCoilAsTheEvaluationDoesInReachableSt
                     ASSERT_EQ(d.conducts() ? d.conductingPath : -1, e.outcome.path);
                 }
                 for (const DiagramContact& dc : d.contacts) {
-                    const auto& run = dc.place.path < 0 ? e.trunkClosed : e.pathClosed[static_cast<std::size_t>(dc.place.path)];
-                    ASSERT_EQ(dc.closed, run[static_cast<std::size_t>(dc.place.element)][static_cast<std::size_t>(dc.place.slot)])
+                    const auto& run =
+                        dc.place.path < 0 ? e.trunkClosed : e.pathClosed[static_cast<std::size_t>(dc.place.path)];
+                    ASSERT_EQ(dc.closed,
+                              run[static_cast<std::size_t>(dc.place.element)][static_cast<std::size_t>(dc.place.slot)])
                         << dc.description;
                 }
                 broken += d.broken ? 1 : 0;

@@ -24,14 +24,17 @@ struct NameCase {
 TEST(DiagramNames, LabelsAndDescriptionsSayWhatMovesTheContact) {
     const NameCase cases[] = {
         {front(RelayField::Op), Station::A, true, "Op", "styk przedni przekaźnika Op stacji A: zamknięty"},
-        {back(RelayField::Ic, ContactOwner::Far), Station::A, false, "Ic B", "styk tylny przekaźnika Ic stacji B: otwarty"},
+        {back(RelayField::Ic, ContactOwner::Far), Station::A, false, "Ic B",
+         "styk tylny przekaźnika Ic stacji B: otwarty"},
         {front(RelayField::Dp, ContactOwner::StationB), Station::A, true, "Dp B",
          "styk przedni przekaźnika Dp stacji B: zamknięty"},
-        {front(RelayField::Dp, ContactOwner::StationB), Station::B, true, "Dp", "styk przedni przekaźnika Dp stacji B: zamknięty"},
+        {front(RelayField::Dp, ContactOwner::StationB), Station::B, true, "Dp",
+         "styk przedni przekaźnika Dp stacji B: zamknięty"},
         {key(ContactSubject::WblKey), Station::B, false, "przycisk Wbl", "styk przycisku Wbl stacji B: otwarty"},
         {key(ContactSubject::PozKey), Station::A, true, "przycisk Poz", "styk przycisku Poz stacji A: zamknięty"},
         {back(RelayField::oWblKey), Station::A, true, "przycisk oWbl", "styk tylny przycisku oWbl stacji A: zamknięty"},
-        {back(RelayField::exitSignal), Station::A, true, "semafor", "styk tylny semafora wyjazdowego stacji A: zamknięty"},
+        {back(RelayField::exitSignal), Station::A, true, "semafor",
+         "styk tylny semafora wyjazdowego stacji A: zamknięty"},
         {back(RelayField::exitSignalRepeat, ContactOwner::Far), Station::B, false, "powt. semafora A",
          "styk tylny powtarzacza semafora wyjazdowego stacji A: otwarty"},
     };
@@ -109,7 +112,8 @@ struct FaultCase {
 
 TEST(DiagramFault, TheBreakAndItsLineShowOnlyUnderTheCircuitsOwnFaultAndNotWhenHidden) {
     const FaultCase cases[] = {
-        {wblLike(), FaultEffect::OpenCircuit, "Usterka: obwód przerwany przed cewką, przekaźnik nie może się wzbudzić."},
+        {wblLike(), FaultEffect::OpenCircuit,
+         "Usterka: obwód przerwany przed cewką, przekaźnik nie może się wzbudzić."},
         {lineLike(), FaultEffect::OpenCircuit,
          "Usterka: obwód przerwany przed cewkami, przekaźniki nie mogą się wzbudzić."},
         {dpLike(), FaultEffect::HeldFollowingStationBDp,
@@ -129,7 +133,8 @@ TEST(DiagramFault, TheBreakAndItsLineShowOnlyUnderTheCircuitsOwnFaultAndNotWhenH
         for (const std::string& line : diagramText(hidden)) {
             EXPECT_EQ(line.find("Usterka"), std::string::npos) << line;
         }
-        m.activeFault = static_cast<FaultKind>(static_cast<int>(faultOf(c.circuit.id)) % 9 + 1);  // another circuit's fault
+        m.activeFault =
+            static_cast<FaultKind>(static_cast<int>(faultOf(c.circuit.id)) % 9 + 1);  // another circuit's fault
         EXPECT_FALSE(buildDiagram(c.circuit, Station::B, m, nullptr).broken);
     }
 }

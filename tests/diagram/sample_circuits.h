@@ -61,8 +61,8 @@ inline Circuit wblLike() {
 // Nc-like: four contacts in parallel, the widest group.
 inline Circuit ncLike() {
     return circuit(CircuitId::Nc, run({group({back(RelayField::Op)}), group({back(RelayField::Ic)})}),
-                   {{PathKind::PickUp, run({group({front(RelayField::Pwl), front(RelayField::Zp), front(RelayField::Wbl),
-                                                   front(RelayField::Zwbl)})})}},
+                   {{PathKind::PickUp, run({group({front(RelayField::Pwl), front(RelayField::Zp),
+                                                   front(RelayField::Wbl), front(RelayField::Zwbl)})})}},
                    RelayField::Nc);
 }
 
@@ -85,8 +85,8 @@ inline Circuit dpLike() {
 inline Circuit lineLike() {
     Circuit c = circuit(
         CircuitId::PwlLzs, run({group({front(RelayField::Lzs), front(RelayField::Poz)})}),
-        {{PathKind::PickUp, run({group({front(RelayField::Op, ContactOwner::Far)}), group({back(RelayField::Pwl, ContactOwner::Far)}),
-                                 group({front(RelayField::Poz)})})},
+        {{PathKind::PickUp, run({group({front(RelayField::Op, ContactOwner::Far)}),
+                                 group({back(RelayField::Pwl, ContactOwner::Far)}), group({front(RelayField::Poz)})})},
          {PathKind::Holding, run({group({back(RelayField::Zwbl)}), group({back(RelayField::Dp)}),
                                   group({front(RelayField::Dp, ContactOwner::StationB)})})}},
         RelayField::Lzs);
@@ -117,7 +117,9 @@ inline Circuit widest() {
                    key(ContactSubject::PozKey), front(RelayField::oWblKey, ContactOwner::StationB)});
     }
     Circuit c = circuit(CircuitId::Zwbl, longRun,
-                        {{PathKind::PickUp, longRun}, {PathKind::Holding, longRun}, {PathKind::Drop, longRun},
+                        {{PathKind::PickUp, longRun},
+                         {PathKind::Holding, longRun},
+                         {PathKind::Drop, longRun},
                          {PathKind::Holding, longRun}},
                         RelayField::Zwbl);
     c.coilCount = 2;
@@ -126,6 +128,8 @@ inline Circuit widest() {
     return c;
 }
 
-inline std::vector<Circuit> allSamples() { return {wblLike(), ncLike(), icLike(), dpLike(), lineLike(), opLike(), widest()}; }
+inline std::vector<Circuit> allSamples() {
+    return {wblLike(), ncLike(), icLike(), dpLike(), lineLike(), opLike(), widest()};
+}
 
 }  // namespace diagramtest

@@ -152,8 +152,8 @@ void A11yAtspiTest::initTestCase() {
     }
     // Plain messages rather than QDBusInterface, whose introspected interfaces Qt keeps to the end.
     const auto busCall = [&session](const QString& interface, const QString& method, const QVariantList& args) {
-        QDBusMessage message =
-            QDBusMessage::createMethodCall(QStringLiteral("org.a11y.Bus"), QStringLiteral("/org/a11y/bus"), interface, method);
+        QDBusMessage message = QDBusMessage::createMethodCall(QStringLiteral("org.a11y.Bus"),
+                                                              QStringLiteral("/org/a11y/bus"), interface, method);
         message.setArguments(args);
         return session.call(message, QDBus::Block, 10000);
     };
@@ -162,9 +162,9 @@ void A11yAtspiTest::initTestCase() {
         QSKIP("the session bus offers no accessibility bus (at-spi2-core)");
     }
     // The desktop's switch that a screen reader turns on; applications register while it is on.
-    const QDBusMessage enabled =
-        busCall(kProperties, QStringLiteral("Set"),
-                {QStringLiteral("org.a11y.Status"), QStringLiteral("IsEnabled"), QVariant::fromValue(QDBusVariant(true))});
+    const QDBusMessage enabled = busCall(
+        kProperties, QStringLiteral("Set"),
+        {QStringLiteral("org.a11y.Status"), QStringLiteral("IsEnabled"), QVariant::fromValue(QDBusVariant(true))});
     QVERIFY2(enabled.type() == QDBusMessage::ReplyMessage, qPrintable(enabled.errorMessage()));
 
     a11yBus_ = QDBusConnection::connectToBus(address.value(), QStringLiteral("a11y"));
@@ -175,8 +175,7 @@ void A11yAtspiTest::initTestCase() {
              {QStringLiteral("object:property-change"), QStringList{}, QString()});
     QVERIFY2(registered.type() == QDBusMessage::ReplyMessage, qPrintable(registered.errorMessage()));
     QVERIFY(a11yBus_.connect(QString(), QString(), QStringLiteral("org.a11y.atspi.Event.Object"),
-                             QStringLiteral("PropertyChange"), this,
-                             SLOT(propertyChanged(QDBusMessage))));
+                             QStringLiteral("PropertyChange"), this, SLOT(propertyChanged(QDBusMessage))));
 
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));

@@ -199,7 +199,8 @@ void A11yDeskTest::everyKeyLampAndIndicatorIsNamedOnce() {
     QHash<int, QStringList> namesByRole;
     for (QAccessibleInterface* node : tree) {
         // A lamp is a label of its own kind: the relay panels' labels repeat across the stations.
-        const int role = qobject_cast<TALed*>(node->object()) != nullptr ? int(QAccessible::Indicator) : int(node->role());
+        const int role =
+            qobject_cast<TALed*>(node->object()) != nullptr ? int(QAccessible::Indicator) : int(node->role());
         if (role == QAccessible::Button || role == QAccessible::Indicator || role == QAccessible::CheckBox) {
             const QString name = node->text(QAccessible::Name);
             QVERIFY2(!name.isEmpty(), qPrintable(node->object()->objectName()));
@@ -268,7 +269,7 @@ void A11yDeskTest::markedIndicatorSaysItsCircuitIsBroken() {
     QCOMPARE(wbl->text(QAccessible::Description), QStringLiteral("przerwa w obwodzie"));
     QCOMPARE(element("cnc1")->text(QAccessible::Description), QString());
     QVERIFY(!wbl->state().checked);  // the broken circuit never picked the relay up
-    shown_.click("SpeedButton2");  // "Kasuj usterki"
+    shown_.click("SpeedButton2");    // "Kasuj usterki"
     QCOMPARE(wbl->text(QAccessible::Description), QString());
     // An indicator is never operated: it is disabled, and a checked one says so.
     shown_.click("bwbl1");
@@ -299,7 +300,8 @@ void A11yDeskTest::keysAreReachedAndPressedFromTheKeyboard() {
     shown_.window().activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&shown_.window()));
     // Enabled keys take the focus, toggle keys and disabled keys do not.
-    for (const char* name : {"Button2", "bwbl1", "bpoz1", "Button4", "Button5", "bwbl2", "bpoz2", "Button6", "Button7"}) {
+    for (const char* name :
+         {"Button2", "bwbl1", "bpoz1", "Button4", "Button5", "bwbl2", "bpoz2", "Button6", "Button7"}) {
         const QAccessible::State s = element(name)->state();
         QVERIFY2(s.focusable && !s.disabled, name);
     }
@@ -310,8 +312,8 @@ void A11yDeskTest::keysAreReachedAndPressedFromTheKeyboard() {
     const QString target = utf8("Wbl – stacja A");
     QWidget* focused = QApplication::focusWidget();
     QVERIFY(focused != nullptr);
-    for (int presses = 0; presses < 20 && QAccessible::queryAccessibleInterface(focused)->text(QAccessible::Name) != target;
-         ++presses) {
+    for (int presses = 0;
+         presses < 20 && QAccessible::queryAccessibleInterface(focused)->text(QAccessible::Name) != target; ++presses) {
         QTest::keyClick(focused, Qt::Key_Tab);
         focused = QApplication::focusWidget();
     }

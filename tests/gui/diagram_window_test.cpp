@@ -53,7 +53,8 @@ const PlacedContact& placed(const DiagramLayout& l, int index) {
 }
 
 bool near(QColor a, QColor b) {
-    return std::abs(a.red() - b.red()) < 40 && std::abs(a.green() - b.green()) < 40 && std::abs(a.blue() - b.blue()) < 40;
+    return std::abs(a.red() - b.red()) < 40 && std::abs(a.green() - b.green()) < 40 &&
+           std::abs(a.blue() - b.blue()) < 40;
 }
 
 }  // namespace
@@ -114,7 +115,8 @@ void DiagramWindowTest::followsARunWithItsMarksAndEntry() {
     QVERIFY(d.contacts[static_cast<std::size_t>(holding)].changed);
     QCOMPARE(child<QLabel>("przebieg")->text(),
              QStringLiteral("Ostatnia akcja: ") + QString::fromStdString(entryText(session_->history().back())));
-    QVERIFY(child<QPlainTextEdit>("opisTekstowy")->toPlainText().contains(QStringLiteral("Cewka Wbl stacji A: wzbudzony")));
+    QVERIFY(
+        child<QPlainTextEdit>("opisTekstowy")->toPlainText().contains(QStringLiteral("Cewka Wbl stacji A: wzbudzony")));
 
     perform(UserAction::bpoz2);  // permission from B: Wbl A lets go again
     QVERIFY(!canvas()->diagram().coils.at(0).energised);
@@ -131,7 +133,8 @@ void DiagramWindowTest::hoverNamesTheContactAndAClickOpensItsRelaysCircuit() {
     const int op = contactLabelled(canvas()->diagram(), "Op");
     const QPoint at = pointOf(placed(canvas()->layout(), op).symbol.centre());
     QTest::mouseMove(canvas(), at);
-    QTRY_COMPARE(child<QLabel>("wskazanyStyk")->text(), QStringLiteral("styk tylny przekaźnika Op stacji A: zamknięty"));
+    QTRY_COMPARE(child<QLabel>("wskazanyStyk")->text(),
+                 QStringLiteral("styk tylny przekaźnika Op stacji A: zamknięty"));
     QTest::mouseClick(canvas(), Qt::LeftButton, {}, at);
     QCOMPARE(window_->currentSite(), (CircuitSite{CircuitId::Op, Station::A}));
     QCOMPARE(child<QComboBox>("przekaznik")->currentText(), QStringLiteral("Op"));
@@ -271,8 +274,9 @@ void DiagramWindowTest::drawingAgreesWithItsModel() {
             const Point probe{pc.gap.centre().x, pc.gap.y + 2};
             const bool isClosed = d.contacts[pc.index].closed;
             (isClosed ? closed : open) += 1;
-            QVERIFY2(near(pixel(probe), isClosed ? diagramview::colours::closedContact : diagramview::colours::background),
-                     d.contacts[pc.index].label.c_str());
+            QVERIFY2(
+                near(pixel(probe), isClosed ? diagramview::colours::closedContact : diagramview::colours::background),
+                d.contacts[pc.index].label.c_str());
         }
         QVERIFY(near(pixel(l.breakMark->centre()), diagramview::colours::fault));
     }
@@ -308,8 +312,9 @@ void DiagramWindowTest::layoutHoldsWithTheRealFontAtEveryScale() {
         QPainter painter(&image);
         painter.setFont(diagramview::diagramFont());
         const TextMetrics text{[&painter](std::string_view s) {
-                                   return painter.boundingRect(QRectF(0, 0, 4000, 100), Qt::AlignLeft,
-                                                               QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())))
+                                   return painter
+                                       .boundingRect(QRectF(0, 0, 4000, 100), Qt::AlignLeft,
+                                                     QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())))
                                        .width();
                                },
                                painter.fontMetrics().height() * 1.0};

@@ -5,7 +5,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QButtonGroup>
-#include <QRegularExpression>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QDir>
@@ -16,6 +15,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QSpinBox>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -49,8 +49,8 @@ const QStringList faultWords{"przerw", "usterk", "uszkodz", "awari", "zepsut"};
 // and a description together can tie a relay to a fault), then those of its accessible children and
 // actions, one each.
 QStringList textsOf(QWidget* w) {
-    QStringList own{w->toolTip(), w->accessibleName(), w->accessibleDescription(), w->windowTitle(),
-                    w->statusTip(), w->whatsThis()};
+    QStringList own{w->toolTip(),     w->accessibleName(), w->accessibleDescription(),
+                    w->windowTitle(), w->statusTip(),      w->whatsThis()};
     if (auto* label = qobject_cast<QLabel*>(w)) {
         own << label->text();
     }
@@ -59,7 +59,8 @@ QStringList textsOf(QWidget* w) {
     }
     QStringList texts;
     if (QAccessibleInterface* a = QAccessible::queryAccessibleInterface(w)) {
-        for (const QAccessible::Text t : {QAccessible::Name, QAccessible::Description, QAccessible::Value, QAccessible::Help}) {
+        for (const QAccessible::Text t :
+             {QAccessible::Name, QAccessible::Description, QAccessible::Value, QAccessible::Help}) {
             own << a->text(t);
         }
         for (int i = 0; i < a->childCount(); ++i) {
@@ -197,8 +198,9 @@ private:
         for (const auto& [source, texts] : sources) {
             for (QString text : texts) {
                 text.remove(keyNames);
-                const bool faulty = std::any_of(faultWords.begin(), faultWords.end(),
-                                                [&](const QString& word) { return text.contains(word, Qt::CaseInsensitive); });
+                const bool faulty = std::any_of(faultWords.begin(), faultWords.end(), [&](const QString& word) {
+                    return text.contains(word, Qt::CaseInsensitive);
+                });
                 for (const QString& relay : brokenRelays[static_cast<int>(fault)]) {
                     if (faulty && text.contains(QRegularExpression(QStringLiteral("\\b%1\\b").arg(relay)))) {
                         found << source + ": " + text;
@@ -250,7 +252,8 @@ void ExerciseWindowTest::wholeExerciseOfThreeTasksByClicks() {
         QCOMPARE(outlinedIndicators(), 0);
         answer(answers[task]);
         const bool right = task != 1;
-        QVERIFY2(labelText("ExerciseVerdict").startsWith(right ? "Dobrze" : "Źle"), qPrintable(labelText("ExerciseVerdict")));
+        QVERIFY2(labelText("ExerciseVerdict").startsWith(right ? "Dobrze" : "Źle"),
+                 qPrintable(labelText("ExerciseVerdict")));
         QVERIFY2(labelText("ExerciseExplanation").contains("czynności nr 2: Poz (stacja B)"),
                  qPrintable(labelText("ExerciseExplanation")));
         QVERIFY(outlinedIndicators() > 0);
@@ -276,8 +279,8 @@ void ExerciseWindowTest::wholeExerciseOfThreeTasksByClicks() {
 }
 
 void ExerciseWindowTest::hiddenMeansHiddenForEveryFault() {
-    const char* run[] = {"bwbl1", "bpoz2", "sema", "sema", "semc", "eonc", "eonc", "Button6",
-                         "bwbl1", "bpoz2", "Button2", "Button5"};
+    const char* run[] = {"bwbl1", "bpoz2",   "sema",  "sema",  "semc",    "eonc",
+                         "eonc",  "Button6", "bwbl1", "bpoz2", "Button2", "Button5"};
     // Every other teaching window open too, so that its texts are walked as well.
     for (QAction* item : shown_.element<QMenu>("Nauka1")->actions()) {
         if (item->objectName() != "Cwiczenie1" && item->objectName() != "Scenariusz1" && !item->isSeparator()) {
@@ -294,7 +297,8 @@ void ExerciseWindowTest::hiddenMeansHiddenForEveryFault() {
             shown_.click(key);
             armed = armed || shown_.window().simulator().model().activeFault == kind;
             const QStringList found = revealing(kind);
-            QVERIFY2(found.isEmpty(), qPrintable(QStringLiteral("%1 after %2: %3").arg(fault).arg(key).arg(found.join(" | "))));
+            QVERIFY2(found.isEmpty(),
+                     qPrintable(QStringLiteral("%1 after %2: %3").arg(fault).arg(key).arg(found.join(" | "))));
         }
         QVERIFY2(armed, "the run brings every fault into force");
         answer(fault);
@@ -343,8 +347,10 @@ void ExerciseWindowTest::summarySavedOrRefusedWithNoPartialFile() {
         chooseFiles({}, bad);
         clickVisible("ExerciseSummarySave");
         QMessageBox* message = nullptr;
-        QVERIFY(QTest::qWaitFor([&] { return (message = visible<QMessageBox>("ExerciseSaveError")) != nullptr; }, 2000));
-        QVERIFY2(message->text().startsWith(QStringLiteral("Nie udało się zapisać pliku „%1”: ").arg(QFileInfo(bad).fileName())),
+        QVERIFY(
+            QTest::qWaitFor([&] { return (message = visible<QMessageBox>("ExerciseSaveError")) != nullptr; }, 2000));
+        QVERIFY2(message->text().startsWith(
+                     QStringLiteral("Nie udało się zapisać pliku „%1”: ").arg(QFileInfo(bad).fileName())),
                  qPrintable(message->text()));
         QVERIFY(message->text().endsWith("Nic nie zostało zapisane."));
         message->close();
@@ -353,7 +359,8 @@ void ExerciseWindowTest::summarySavedOrRefusedWithNoPartialFile() {
 }
 
 void ExerciseWindowTest::scenarioPlayedByDalejAndByTheTrainee() {
-    const QString path = writeFile("lekcja.txt", "# Zaczynamy od blokady.\nbwbl1\n# Teraz pozwolenie.\nbpoz2\nsema\n# Koniec.");
+    const QString path =
+        writeFile("lekcja.txt", "# Zaczynamy od blokady.\nbwbl1\n# Teraz pozwolenie.\nbpoz2\nsema\n# Koniec.");
     chooseFiles(path, {});
     clickTeachingItem("Scenariusz1");
     ScenarioPlayer* player = mode_->player();

@@ -162,8 +162,9 @@ void KeyboardRunTest::repeatAndWholeState() {
     type("W");
     QTRY_VERIFY(announcer().lastSpoken().contains(utf8("Wyjazd A miga na biało")));
     type("S");
-    QVERIFY2(announcer().lastSpoken().startsWith(utf8("Stacja A, wzbudzone: Wbl, Dp, Nc. Stacja B, wzbudzone: Dp, Ic.")),
-             qPrintable(announcer().lastSpoken()));
+    QVERIFY2(
+        announcer().lastSpoken().startsWith(utf8("Stacja A, wzbudzone: Wbl, Dp, Nc. Stacja B, wzbudzone: Dp, Ic.")),
+        qPrintable(announcer().lastSpoken()));
     QVERIFY(announcer().lastSpoken().contains(utf8("Bez usterki.")));
     type("R");
     QCOMPARE(announcer().lastSpoken(), announcer().lastSummary());

@@ -12,8 +12,7 @@ class ReplayElementTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void findsTheElementOfThatNameAndType()
-    {
+    void findsTheElementOfThatNameAndType() {
         QWidget window;
         auto* key = new QPushButton(&window);
         key->setObjectName(QStringLiteral("bwbl1"));
@@ -21,8 +20,7 @@ private slots:
     }
 
     // A name the window lacks, and a name it has for an element that is not an action.
-    void aMissingOrMistypedElementIsNamed()
-    {
+    void aMissingOrMistypedElementIsNamed() {
         QWidget window;
         (new QPushButton(&window))->setObjectName(QStringLiteral("bwbl1"));
         for (const std::string_view name : {std::string_view("bwbl9"), std::string_view("bwbl1")}) {

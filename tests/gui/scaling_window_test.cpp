@@ -154,9 +154,9 @@ void ScalingWindowTest::layoutKeepsItsLogicalPlaces() {
 
 void ScalingWindowTest::lampsAreRoundAndSharp_data() {
     QTest::addColumn<QColor>("face");
-    QTest::newRow("ALed7") << QColor(Qt::red);     // lit, on the track diagram
-    QTest::newRow("ALed8") << QColor(192, 192, 192);  // dark
-    QTest::newRow("ALed1") << QColor(192, 192, 192);  // on a desk
+    QTest::newRow("ALed7") << QColor(Qt::red);         // lit, on the track diagram
+    QTest::newRow("ALed8") << QColor(192, 192, 192);   // dark
+    QTest::newRow("ALed1") << QColor(192, 192, 192);   // on a desk
     QTest::newRow("ALed13") << QColor(192, 192, 192);  // on the track strip
 }
 
@@ -218,8 +218,8 @@ void ScalingWindowTest::lampsAreRoundAndSharp() {
     }
 
     // The face shows its colour below and to the right of the highlight.
-    const QColor middle = alone.pixelColor(qRound(alone.width() / 2.0 + 1.5 * ratio_),
-                                           qRound(alone.height() / 2.0 + 1.5 * ratio_));
+    const QColor middle =
+        alone.pixelColor(qRound(alone.width() / 2.0 + 1.5 * ratio_), qRound(alone.height() / 2.0 + 1.5 * ratio_));
     QVERIFY2(!inked(middle, face), qPrintable(middle.name()));
 
     // At a whole ratio, a 16-pixel picture enlarged pixel by pixel is made of blocks of repeated pixels,
@@ -275,11 +275,10 @@ void ScalingWindowTest::textsFitTheirElements() {
             continue;
         }
         const QFontMetrics metrics(w->font());
-        QVERIFY2(metrics.horizontalAdvance(text) <= room,
-                 qPrintable(QStringLiteral("%1: \"%2\" needs %3 px, has %4")
-                                .arg(w->objectName(), text)
-                                .arg(metrics.horizontalAdvance(text))
-                                .arg(room)));
+        QVERIFY2(metrics.horizontalAdvance(text) <= room, qPrintable(QStringLiteral("%1: \"%2\" needs %3 px, has %4")
+                                                                         .arg(w->objectName(), text)
+                                                                         .arg(metrics.horizontalAdvance(text))
+                                                                         .arg(room)));
         QVERIFY2(metrics.height() <= w->height() + 1, qPrintable(w->objectName()));
         ++checked;
     }

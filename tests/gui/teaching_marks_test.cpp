@@ -58,7 +58,8 @@ private:
     }
     QImage desk() { return shown_.window().centralWidget()->grab().toImage(); }
     IndicatorBox* indicator(std::size_t i) {
-        return shown_.element<IndicatorBox>(QString::fromLatin1(indicatorNames[i].data(), static_cast<qsizetype>(indicatorNames[i].size())));
+        return shown_.element<IndicatorBox>(
+            QString::fromLatin1(indicatorNames[i].data(), static_cast<qsizetype>(indicatorNames[i].size())));
     }
     // The indicator's mark, in the desk's coordinates.
     QRect markOnDesk(std::size_t i) {
@@ -79,10 +80,12 @@ private:
                 const QPoint logical(qFloor(x / ratio), qFloor(y / ratio));
                 bool inMark = false;
                 for (std::size_t i = 0; i < indicatorCount && !inMark; ++i) {
-                    inMark = changes[i] != RelayChange::Unchanged && markOnDesk(i).adjusted(-1, -1, 1, 1).contains(logical);
+                    inMark =
+                        changes[i] != RelayChange::Unchanged && markOnDesk(i).adjusted(-1, -1, 1, 1).contains(logical);
                 }
                 QVERIFY2(inMark, qPrintable(QStringLiteral("a changed pixel outside every mark at %1,%2")
-                                                .arg(logical.x()).arg(logical.y())));
+                                                .arg(logical.x())
+                                                .arg(logical.y())));
             }
         }
     }
@@ -137,9 +140,7 @@ void TeachingMarksTest::markBesideEachChangedIndicatorOnly() {
             const QString description = indicator(i)->accessibleDescription();
             switch (changes[i]) {
                 case RelayChange::PickedUp:
-                case RelayChange::Dropped:
-                    QVERIFY2(description.endsWith(said(changes[i])), key);
-                    break;
+                case RelayChange::Dropped: QVERIFY2(description.endsWith(said(changes[i])), key); break;
                 case RelayChange::Unchanged:
                     QVERIFY2(!description.contains(said(RelayChange::PickedUp)) &&
                                  !description.contains(said(RelayChange::Dropped)),

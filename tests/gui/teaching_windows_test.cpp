@@ -35,7 +35,7 @@ namespace g = chart_geometry;
 namespace {
 
 // A run from A to B with fault 5 armed on the way, a reset and a new start.
-constexpr const char* runWithFault[] = {"bwbl1", "bpoz2", "rg5",  "sema", "sema",         "semc",
+constexpr const char* runWithFault[] = {"bwbl1", "bpoz2", "rg5",     "sema",    "sema",         "semc",
                                         "eonc",  "eonc",  "Button7", "Button6", "SpeedButton2", "rg0"};
 
 QString entryOf(const ActionRecord& record) { return QString::fromStdString(entryText(record)); }
@@ -70,7 +70,8 @@ private slots:
 private:
     void chooseFromNauka(const char* item) {
         QMenuBar* bar = shown_.window().menuBar();
-        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(shown_.element<QAction>("Nauka1Action")).center());
+        QTest::mouseClick(bar, Qt::LeftButton, {},
+                          bar->actionGeometry(shown_.element<QAction>("Nauka1Action")).center());
         auto* menu = shown_.element<QMenu>("Nauka1");
         QVERIFY(QTest::qWaitFor([menu] { return menu->isVisible(); }, 2000));
         QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(shown_.element<QAction>(item)).center());
@@ -109,7 +110,7 @@ void TeachingWindowsTest::windowsAreCreatedWhenFirstOpened() {
     QVERIFY(items[1]->isCheckable());
     QCOMPARE(items[2]->text(), QStringLiteral("Wykres przekaźników"));
     QCOMPARE(items[3]->text(), QStringLiteral("Obwody przekaźników"));  // tests/gui/diagram_desk_test.cpp opens it
-    QCOMPARE(items[4]->text(), QStringLiteral("Ćwiczenie…"));            // tests/gui/exercise_window_test.cpp
+    QCOMPARE(items[4]->text(), QStringLiteral("Ćwiczenie…"));           // tests/gui/exercise_window_test.cpp
     QCOMPARE(items[5]->text(), QStringLiteral("Odtwórz scenariusz…"));
     ActionLogWindow& log = openLog();
     QVERIFY(QTest::qWaitForWindowExposed(&log));
@@ -137,7 +138,8 @@ void TeachingWindowsTest::logHasAnEntryPerActionAndFollows() {
         const std::vector<std::string> steps = stepTexts(record);
         QCOMPARE(model->rowCount(entry), static_cast<int>(steps.size()));
         for (std::size_t step = 0; step < steps.size(); ++step) {
-            QCOMPARE(model->index(static_cast<int>(step), 0, entry).data().toString(), QString::fromStdString(steps[step]));
+            QCOMPARE(model->index(static_cast<int>(step), 0, entry).data().toString(),
+                     QString::fromStdString(steps[step]));
         }
     }
     // The fault row changes and the reset are entries of their own.
@@ -248,9 +250,12 @@ void TeachingWindowsTest::chartHoverShowsTheEntryAndRestartsAfterNeutral() {
 void TeachingWindowsTest::exportsThroughTheDialog_data() {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("written");
-    QTest::newRow("PNG") << "wykres.png" << "wykres.png";
-    QTest::newRow("PNG by default") << "wykres" << "wykres.png";
-    QTest::newRow("SVG") << "wykres.svg" << "wykres.svg";
+    QTest::newRow("PNG") << "wykres.png"
+                         << "wykres.png";
+    QTest::newRow("PNG by default") << "wykres"
+                                    << "wykres.png";
+    QTest::newRow("SVG") << "wykres.svg"
+                         << "wykres.svg";
 }
 
 void TeachingWindowsTest::exportsThroughTheDialog() {
@@ -305,9 +310,12 @@ void TeachingWindowsTest::exportThatCannotBeWrittenLeavesNoFile_data() {
     // Places that fail for every user, root included, which the tests may run as.
     QTest::addColumn<QString>("where");  // relative to a fresh temporary folder unless absolute
     QTest::addColumn<QString>("said");
-    QTest::newRow("folder that does not exist") << "brak/wykres.png" << "nie istnieje";
-    QTest::newRow("file in place of the folder") << "plik/wykres.svg" << "nie istnieje";
-    QTest::newRow("read-only file system") << "/proc/wykres-torvane.png" << "brak uprawnień";
+    QTest::newRow("folder that does not exist") << "brak/wykres.png"
+                                                << "nie istnieje";
+    QTest::newRow("file in place of the folder") << "plik/wykres.svg"
+                                                 << "nie istnieje";
+    QTest::newRow("read-only file system") << "/proc/wykres-torvane.png"
+                                           << "brak uprawnień";
 }
 
 void TeachingWindowsTest::exportThatCannotBeWrittenLeavesNoFile() {

@@ -17,8 +17,7 @@ namespace {
 //   missing - there is none, and no Tahoma either: DejaVu Sans stands in;
 //   damaged - each strike's head table claims 40 bytes, too short to be read (the first font a
 //             reviewer broke the old start-up parser with): the strikes must be refused as a whole.
-QString prepareFontDir(QTemporaryDir& scratch)
-{
+QString prepareFontDir(QTemporaryDir& scratch) {
     if (qEnvironmentVariable("FONTS_FALLBACK_CASE") != QStringLiteral("damaged"))
         return QStringLiteral("/nonexistent");
     for (int cell : {kDeskFont8pt, kDeskFont10pt, kDeskFont12pt})
@@ -49,8 +48,7 @@ class FontsFallbackTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase()
-    {
+    void initTestCase() {
         QVERIFY(scratch_.isValid());
         const QString dir = prepareFontDir(scratch_);
         QVERIFY(!dir.isEmpty());
@@ -58,8 +56,7 @@ private slots:
         QVERIFY(!deskFontsAreBitmap());
     }
 
-    void standInIsAScalableSans()
-    {
+    void standInIsAScalableSans() {
         for (bool bold : {false, true}) {
             const QFontInfo info(deskFont(kDeskFont10pt, bold));
             QVERIFY(info.family() != QStringLiteral("MS Sans Serif"));
@@ -68,8 +65,7 @@ private slots:
         }
     }
 
-    void aboutBoxCaptionsFit()
-    {
+    void aboutBoxCaptionsFit() {
         TAboutBox about;
         for (const char* name : {"Nazwa", "Label3"}) {
             auto* label = about.findChild<QLabel*>(QString::fromLatin1(name));

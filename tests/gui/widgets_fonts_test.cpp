@@ -11,8 +11,7 @@
 namespace {
 
 // Dark pixels of a text drawn black on white.
-int ink(const QFont& font, const QString& text)
-{
+int ink(const QFont& font, const QString& text) {
     QImage image(400, 40, QImage::Format_RGB32);
     image.fill(Qt::white);
     QPainter painter(&image);
@@ -29,8 +28,7 @@ int ink(const QFont& font, const QString& text)
 }
 
 // A character drawn black on white, as a mask of its dark pixels.
-QImage glyphMask(const QFont& font, QChar character)
-{
+QImage glyphMask(const QFont& font, QChar character) {
     QImage image(48, 32, QImage::Format_RGB32);
     image.fill(Qt::white);
     QPainter painter(&image);
@@ -44,8 +42,7 @@ QImage glyphMask(const QFont& font, QChar character)
 bool dark(const QImage& mask, int x, int y) { return x >= 0 && qGray(mask.pixel(x, y)) < 128; }
 
 // Captions of the windows with the box the layout gives them: none may need more room.
-void addCaptionRows()
-{
+void addCaptionRows() {
     QTest::addColumn<QString>("text");
     QTest::addColumn<int>("cell");
     QTest::addColumn<bool>("bold");
@@ -69,8 +66,7 @@ class FontsTest : public QObject {
 private slots:
     // The build cuts the strikes into the build tree, so they are always there: a test that found them
     // missing would pass without testing them.
-    void initTestCase()
-    {
+    void initTestCase() {
         const QString dir = deskFontDir();
         QVERIFY2(!dir.isEmpty(), "no share/torvane/fonts above the test's own folder");
         for (int cell : {kDeskFont8pt, kDeskFont10pt, kDeskFont12pt})
@@ -82,16 +78,14 @@ private slots:
     }
 
     // Every strike is found at its own size, plain and bold.
-    void strikesAtTheirSizes_data()
-    {
+    void strikesAtTheirSizes_data() {
         QTest::addColumn<int>("cell");
         QTest::addColumn<bool>("bold");
         for (int cell : {kDeskFont8pt, kDeskFont10pt, kDeskFont12pt})
             for (bool bold : {false, true})
                 QTest::addRow("%d px%s", cell, bold ? " bold" : "") << cell << bold;
     }
-    void strikesAtTheirSizes()
-    {
+    void strikesAtTheirSizes() {
         QFETCH(int, cell);
         QFETCH(bool, bold);
         const QFont font = deskFont(cell, bold);
@@ -106,14 +100,12 @@ private slots:
     }
 
     // Bold must look bold: clearly more ink, and one pixel more per character in width.
-    void boldLooksBold_data()
-    {
+    void boldLooksBold_data() {
         QTest::addColumn<int>("cell");
         for (int cell : {kDeskFont8pt, kDeskFont10pt, kDeskFont12pt})
             QTest::addRow("%d px", cell) << cell;
     }
-    void boldLooksBold()
-    {
+    void boldLooksBold() {
         QFETCH(int, cell);
         const QString text = QStringLiteral("Wyjazd Przyjazd Kasuj usterki ŻÓŁĆ");
         const QFont plain = deskFont(cell, false);
@@ -121,20 +113,18 @@ private slots:
         QVERIFY2(ink(bold, text) * 10 >= ink(plain, text) * 13,
                  qPrintable(QStringLiteral("ink %1 bold vs %2 plain").arg(ink(bold, text)).arg(ink(plain, text))));
         QCOMPARE(QFontMetrics(bold).horizontalAdvance(text),
-                     QFontMetrics(plain).horizontalAdvance(text) + int(text.size()));
+                 QFontMetrics(plain).horizontalAdvance(text) + int(text.size()));
     }
 
     // A bold glyph is its plain glyph drawn again one pixel to the right, pixel for pixel.
-    void boldIsThePlainGlyphOverstruck_data()
-    {
+    void boldIsThePlainGlyphOverstruck_data() {
         QTest::addColumn<int>("cell");
         QTest::addColumn<QChar>("character");
         for (int cell : {kDeskFont8pt, kDeskFont10pt, kDeskFont12pt})
             for (QChar character : QStringLiteral("WMgjŻął@1"))
                 QTest::addRow("%d px %s", cell, qPrintable(QString(character))) << cell << character;
     }
-    void boldIsThePlainGlyphOverstruck()
-    {
+    void boldIsThePlainGlyphOverstruck() {
         QFETCH(int, cell);
         QFETCH(QChar, character);
         const QImage plain = glyphMask(deskFont(cell, false), character);
@@ -150,28 +140,28 @@ private slots:
     }
 
     void captionsFitTheirBoxes_data() { addCaptionRows(); }
-    void captionsFitTheirBoxes()
-    {
+    void captionsFitTheirBoxes() {
         QFETCH(QString, text);
         QFETCH(int, cell);
         QFETCH(bool, bold);
         QFETCH(int, boxWidth);
         const QFontMetrics metrics(deskFont(cell, bold));
-        QVERIFY2(metrics.horizontalAdvance(text) <= boxWidth, qPrintable(QString::number(metrics.horizontalAdvance(text))));
+        QVERIFY2(metrics.horizontalAdvance(text) <= boxWidth,
+                 qPrintable(QString::number(metrics.horizontalAdvance(text))));
         QVERIFY(metrics.height() <= cell);
     }
 
     // Without the strikes, or on a scaled screen, the stand-in must fit wherever the bitmap font fits.
     void fallbackFitsTheSameBoxes_data() { addCaptionRows(); }
-    void fallbackFitsTheSameBoxes()
-    {
+    void fallbackFitsTheSameBoxes() {
         QFETCH(QString, text);
         QFETCH(int, cell);
         QFETCH(bool, bold);
         QFETCH(int, boxWidth);
         const QFont font = fallbackDeskFont(cell, bold);
         const QFontMetrics metrics(font);
-        QVERIFY2(metrics.horizontalAdvance(text) <= boxWidth, qPrintable(QString::number(metrics.horizontalAdvance(text))));
+        QVERIFY2(metrics.horizontalAdvance(text) <= boxWidth,
+                 qPrintable(QString::number(metrics.horizontalAdvance(text))));
         QVERIFY(metrics.height() <= cell + 1);
         QVERIFY(font.pixelSize() >= cell * 6 / 10);
         QCOMPARE(QFontInfo(font).bold(), bold);

@@ -23,15 +23,13 @@ public:
     int holdAfterTicks = -1;
 
 protected:
-    void timerEvent(QTimerEvent* event) override
-    {
+    void timerEvent(QTimerEvent* event) override {
         TALed::timerEvent(event);
         facesAfterTick.append(faceColor());
         if (facesAfterTick.size() == holdAfterTicks)
             setInterval(60000);
     }
-    void paintEvent(QPaintEvent* event) override
-    {
+    void paintEvent(QPaintEvent* event) override {
         ++paints;
         TALed::paintEvent(event);
     }
@@ -42,8 +40,7 @@ struct ShownLamp {
     QWidget window;
     ProbeLed* led = new ProbeLed(&window);
 
-    ShownLamp()
-    {
+    ShownLamp() {
         window.resize(40, 40);
         led->move(10, 10);
         window.show();
@@ -53,15 +50,13 @@ struct ShownLamp {
         settle();
     }
     // Lets every queued repaint happen, then forgets it.
-    void settle()
-    {
+    void settle() {
         QCoreApplication::processEvents();
         QCoreApplication::sendPostedEvents();
         QCoreApplication::processEvents();
         led->paints = 0;
     }
-    int paintsAfterEvents()
-    {
+    int paintsAfterEvents() {
         QCoreApplication::processEvents();
         QCoreApplication::sendPostedEvents();
         QCoreApplication::processEvents();
@@ -75,8 +70,7 @@ class LampTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void defaults()
-    {
+    void defaults() {
         TALed led;
         QCOMPARE(led.Value(), false);
         QCOMPARE(led.Blink(), true);
@@ -94,8 +88,7 @@ private slots:
     }
 
     // A timer runs exactly while Value and Blink are both set (and there is an interval to run).
-    void timerRunsOnlyWhileBlinking_data()
-    {
+    void timerRunsOnlyWhileBlinking_data() {
         QTest::addColumn<bool>("value");
         QTest::addColumn<bool>("blink");
         QTest::addColumn<int>("interval");
@@ -107,8 +100,7 @@ private slots:
         QTest::newRow("on, blink") << true << true << 500 << true << kWhite;
         QTest::newRow("on, blink, no interval") << true << true << 0 << false << kWhite;
     }
-    void timerRunsOnlyWhileBlinking()
-    {
+    void timerRunsOnlyWhileBlinking() {
         QFETCH(bool, value);
         QFETCH(bool, blink);
         QFETCH(int, interval);
@@ -138,8 +130,7 @@ private slots:
         }
     }
 
-    void blinkStartsLitAndSwapsAtEachTick()
-    {
+    void blinkStartsLitAndSwapsAtEachTick() {
         ProbeLed led;
         led.setTrueColor(kWhite);
         led.setInterval(20);
@@ -151,8 +142,7 @@ private slots:
             QCOMPARE(led.facesAfterTick[i], i % 2 == 0 ? kSilver : kWhite);
     }
 
-    void phaseLastsTheInterval()
-    {
+    void phaseLastsTheInterval() {
         ProbeLed led;
         led.setInterval(60000);
         led.setValue(true);
@@ -161,8 +151,7 @@ private slots:
         QCOMPARE(led.faceColor(), kGreen);
     }
 
-    void valueOffStopsTheTimerAndShowsTheOffColour()
-    {
+    void valueOffStopsTheTimerAndShowsTheOffColour() {
         ProbeLed led;
         led.holdAfterTicks = 1;
         led.setInterval(20);
@@ -182,8 +171,7 @@ private slots:
         QVERIFY(led.isBlinking());
     }
 
-    void blinkOffShowsTheSteadyColourOfValue()
-    {
+    void blinkOffShowsTheSteadyColourOfValue() {
         ProbeLed led;
         led.holdAfterTicks = 1;
         led.setInterval(20);
@@ -199,8 +187,7 @@ private slots:
         QCOMPARE(led.faceColor(), kSilver);
     }
 
-    void newIntervalKeepsBlinking()
-    {
+    void newIntervalKeepsBlinking() {
         ProbeLed led;
         led.setValue(true);
         led.setInterval(20);
@@ -213,8 +200,7 @@ private slots:
         QVERIFY(led.isBlinking());
     }
 
-    void settersThatChangeNothingPaintNothing()
-    {
+    void settersThatChangeNothingPaintNothing() {
         ShownLamp shown;
         ProbeLed& led = *shown.led;
         led.setInterval(60000);
@@ -235,8 +221,7 @@ private slots:
         QVERIFY(shown.paintsAfterEvents() > 0);
     }
 
-    void newTrueColorWhileBlinkingRepaintsAndKeepsBlinking()
-    {
+    void newTrueColorWhileBlinkingRepaintsAndKeepsBlinking() {
         ShownLamp shown;
         ProbeLed& led = *shown.led;
         led.setInterval(60000);
@@ -253,16 +238,14 @@ private slots:
 
     // The face fills the middle of the lamp; the corners outside the round rim show what lies
     // behind; the rim is shaded, darker at the upper left than at the lower right.
-    void drawing_data()
-    {
+    void drawing_data() {
         QTest::addColumn<bool>("value");
         QTest::addColumn<QColor>("face");
         QTest::newRow("dark") << false << kSilver;
         QTest::newRow("lit red") << true << kRed;
         QTest::newRow("lit white") << true << kWhite;
     }
-    void drawing()
-    {
+    void drawing() {
         QFETCH(bool, value);
         QFETCH(QColor, face);
         TALed led;
@@ -291,7 +274,8 @@ private slots:
             const int step = int(ratio);
             for (int y = 0; y + step <= image.height(); y += step)
                 for (int x = 0; x + step <= image.width(); x += step)
-                    if (image.pixel(x, y) != image.pixel(x + 1, y + 1) || image.pixel(x + 1, y) != image.pixel(x, y + 1))
+                    if (image.pixel(x, y) != image.pixel(x + 1, y + 1) ||
+                        image.pixel(x + 1, y) != image.pixel(x, y + 1))
                         ++mixedBlocks;
             QVERIFY(mixedBlocks > 8);
         }

@@ -9,14 +9,12 @@ namespace {
 
 QColor shownColour(const QWidget& label) { return label.palette().color(QPalette::WindowText); }
 
-void enter(QWidget& label)
-{
+void enter(QWidget& label) {
     QEnterEvent event(QPointF(2, 2), QPointF(2, 2), label.mapToGlobal(QPointF(2, 2)));
     QCoreApplication::sendEvent(&label, &event);
 }
 
-void leave(QWidget& label)
-{
+void leave(QWidget& label) {
     QEvent event(QEvent::Leave);
     QCoreApplication::sendEvent(&label, &event);
 }
@@ -27,8 +25,7 @@ public:
     int contextMenus = 0;
 
 protected:
-    void contextMenuEvent(QContextMenuEvent* event) override
-    {
+    void contextMenuEvent(QContextMenuEvent* event) override {
         ++contextMenus;
         event->accept();
     }
@@ -40,8 +37,7 @@ class SpotLabelTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void turnsBlueWhileThePointerIsOver()
-    {
+    void turnsBlueWhileThePointerIsOver() {
         QWidget desk;
         TSpotLabel label(QStringLiteral("Wyjazd"), &desk);
         const QColor windowText = desk.palette().color(QPalette::WindowText);
@@ -58,8 +54,7 @@ private slots:
         QCOMPARE(label.text(), QStringLiteral("Wyjazd"));
     }
 
-    void followsItsColoursWhenTheyChange()
-    {
+    void followsItsColoursWhenTheyChange() {
         TSpotLabel label(QStringLiteral("Pwl"));
         label.setNormalColor(QColor(10, 20, 30));
         QCOMPARE(shownColour(label), QColor(10, 20, 30));
@@ -70,8 +65,7 @@ private slots:
         QCOMPARE(shownColour(label), QColor(10, 20, 30));
     }
 
-    void pointerMovingInForRealSpotsIt()
-    {
+    void pointerMovingInForRealSpotsIt() {
         QWidget desk;
         desk.resize(200, 100);
         auto* label = new TSpotLabel(QStringLiteral("Przyjazd"), &desk);
@@ -87,8 +81,7 @@ private slots:
 
     // Clicking a hover label does nothing of its own; a right click still reaches the desk
     // under it, whose pop-up menu the label shares.
-    void clicksPassThroughToTheDesk()
-    {
+    void clicksPassThroughToTheDesk() {
         Desk desk;
         desk.resize(200, 100);
         auto* label = new TSpotLabel(QStringLiteral("Przyjazd"), &desk);

@@ -48,8 +48,7 @@ const QStringList kHelpLines = {
 
 // Another window of the program, standing for the main window.
 struct MainWindowStandIn : QWidget {
-    MainWindowStandIn()
-    {
+    MainWindowStandIn() {
         setWindowTitle(QStringLiteral("Torvane"));
         resize(485, 431);
     }
@@ -58,13 +57,13 @@ struct MainWindowStandIn : QWidget {
 // A secondary window opens first in the middle of the screen, the room it takes being `footprint`;
 // moved and closed by the user, it opens again where it was left.
 template <typename Window>
-void opensCentredThenWhereLeft(Window& window, QSize footprint)
-{
+void opensCentredThenWhereLeft(Window& window, QSize footprint) {
     window.showNonModal();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     const QPoint offCentre =
         QRect(window.pos(), footprint).center() - QGuiApplication::primaryScreen()->availableGeometry().center();
-    QVERIFY2(offCentre.manhattanLength() <= 1, qPrintable(QStringLiteral("%1,%2").arg(offCentre.x()).arg(offCentre.y())));
+    QVERIFY2(offCentre.manhattanLength() <= 1,
+             qPrintable(QStringLiteral("%1,%2").arg(offCentre.x()).arg(offCentre.y())));
     const QPoint left = window.pos() + QPoint(40, 30);
     window.move(left);
     QVERIFY(window.close());
@@ -73,15 +72,16 @@ void opensCentredThenWhereLeft(Window& window, QSize footprint)
     QCOMPARE(window.pos(), left);
 }
 
-void showAndActivate(QWidget& window)
-{
+void showAndActivate(QWidget& window) {
     window.show();
     window.raise();
     window.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&window));
 }
 
-QString helpText(const TForm2& help) { return help.findChild<QPlainTextEdit*>(QStringLiteral("RichEdit1"))->toPlainText(); }
+QString helpText(const TForm2& help) {
+    return help.findChild<QPlainTextEdit*>(QStringLiteral("RichEdit1"))->toPlainText();
+}
 
 }  // namespace
 
@@ -91,8 +91,7 @@ class WindowsTest : public QObject {
 private slots:
     void initTestCase() { registerDeskFonts(); }
 
-    void helpWindowLooksAsDesigned()
-    {
+    void helpWindowLooksAsDesigned() {
         TForm2 help;
         QCOMPARE(help.objectName(), QStringLiteral("Form2"));
         QCOMPARE(help.windowTitle(), QStringLiteral("Opis programu"));
@@ -123,8 +122,7 @@ private slots:
         QTRY_COMPARE(edit->geometry(), help.rect());
     }
 
-    void helpTextIsExact()
-    {
+    void helpTextIsExact() {
         TForm2 help;
         const QStringList shown = helpText(help).split(QLatin1Char('\n'));
         // 26 lines, each ended by its line break, then an empty line and the keyboard's section under
@@ -141,8 +139,7 @@ private slots:
         QCOMPARE(shown.last(), QString());
     }
 
-    void typingChangesNothingButTextCanBeSelected()
-    {
+    void typingChangesNothingButTextCanBeSelected() {
         TForm2 help;
         showAndActivate(help);
         auto* edit = help.findChild<QPlainTextEdit*>(QStringLiteral("RichEdit1"));
@@ -169,8 +166,7 @@ private slots:
         QCOMPARE(QApplication::clipboard()->text().left(13), QStringLiteral("OPIS PROGRAMU"));
     }
 
-    void helpHidesWhenAnotherWindowOfTheProgramBecomesActive()
-    {
+    void helpHidesWhenAnotherWindowOfTheProgramBecomesActive() {
         MainWindowStandIn main;
         TAboutBox about;
         TForm2 help;
@@ -192,8 +188,7 @@ private slots:
         QVERIFY(about.isVisible());
     }
 
-    void helpStaysOpenForItsOwnPopups()
-    {
+    void helpStaysOpenForItsOwnPopups() {
         TForm2 help;
         help.showNonModal();
         QVERIFY(QTest::qWaitForWindowActive(&help));
@@ -206,8 +201,7 @@ private slots:
         menu.close();
     }
 
-    void helpShownTwiceIsOneWindowBroughtToFront()
-    {
+    void helpShownTwiceIsOneWindowBroughtToFront() {
         MainWindowStandIn main;
         showAndActivate(main);
         TForm2 help;
@@ -221,8 +215,7 @@ private slots:
     }
 
     // Its command brings a minimised window back, and the help window, active again, hides as before.
-    void minimisedWindowIsRestoredByItsCommand()
-    {
+    void minimisedWindowIsRestoredByItsCommand() {
         MainWindowStandIn main;
         showAndActivate(main);
         TForm2 help;
@@ -247,16 +240,14 @@ private slots:
         QTRY_VERIFY(!help.isVisible());
     }
 
-    void secondaryWindowsOpenCentredThenWhereLeft()
-    {
+    void secondaryWindowsOpenCentredThenWhereLeft() {
         TForm2 help;
         opensCentredThenWhereLeft(help, TForm2::kOuterSize);
         TAboutBox about;
         opensCentredThenWhereLeft(about, TAboutBox::kClientSize);
     }
 
-    void closingHidesWithoutDestroying()
-    {
+    void closingHidesWithoutDestroying() {
         QPointer<TForm2> help = new TForm2;
         QPointer<TAboutBox> about = new TAboutBox;
         help->showNonModal();
@@ -271,8 +262,7 @@ private slots:
     }
 
     // Closing the main window ends the program even while the other two are open.
-    void neitherWindowKeepsTheProgramRunning()
-    {
+    void neitherWindowKeepsTheProgramRunning() {
         MainWindowStandIn main;
         TForm2 help;
         TAboutBox about;
@@ -288,8 +278,7 @@ private slots:
         QCOMPARE(QCoreApplication::exec(), 0);
     }
 
-    void aboutBoxLooksAsDesigned()
-    {
+    void aboutBoxLooksAsDesigned() {
         TAboutBox about;
         QCOMPARE(about.objectName(), QStringLiteral("AboutBox"));
         QCOMPARE(about.windowTitle(), QStringLiteral("About"));
@@ -336,16 +325,14 @@ private slots:
         QCOMPARE(ok->font(), deskFont(kDeskFont8pt));
     }
 
-    void aboutBoxHidesOnOkEnterAndClose_data()
-    {
+    void aboutBoxHidesOnOkEnterAndClose_data() {
         QTest::addColumn<QString>("how");
         QTest::newRow("OK clicked") << QStringLiteral("click");
         QTest::newRow("Enter") << QStringLiteral("enter");
         QTest::newRow("Return") << QStringLiteral("return");
         QTest::newRow("close button") << QStringLiteral("close");
     }
-    void aboutBoxHidesOnOkEnterAndClose()
-    {
+    void aboutBoxHidesOnOkEnterAndClose() {
         QFETCH(QString, how);
         MainWindowStandIn main;
         showAndActivate(main);
@@ -369,8 +356,7 @@ private slots:
         }
     }
 
-    void aboutBoxStaysOpenWhileTheMainWindowWorks()
-    {
+    void aboutBoxStaysOpenWhileTheMainWindowWorks() {
         MainWindowStandIn main;
         showAndActivate(main);
         TAboutBox about;

@@ -11,8 +11,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QCursor>
-#include <QMouseEvent>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSettings>
@@ -28,20 +28,18 @@ namespace {
 constexpr int kTimeoutMs = 10000;  // generous: the machine may be loaded
 
 // Runs an X tool to its end, the program reading no events meanwhile; its standard output.
-QString runTool(const QString& tool, const QStringList& arguments, bool* ok)
-{
+QString runTool(const QString& tool, const QStringList& arguments, bool* ok) {
     QProcess process;
     process.start(tool, arguments);
-    *ok = process.waitForFinished(kTimeoutMs) && process.exitStatus() == QProcess::NormalExit &&
-          process.exitCode() == 0;
+    *ok =
+        process.waitForFinished(kTimeoutMs) && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
     if (!*ok)
         qWarning("%s %s failed: %s", qPrintable(tool), qPrintable(arguments.join(u' ')),
                  process.readAllStandardError().constData());
     return QString::fromLocal8Bit(process.readAllStandardOutput());
 }
 
-bool xdotool(const QStringList& arguments)
-{
+bool xdotool(const QStringList& arguments) {
     bool ok = false;
     runTool(QStringLiteral("xdotool"), arguments, &ok);
     return ok;
@@ -50,25 +48,22 @@ bool xdotool(const QStringList& arguments)
 QStringList at(QPoint global) { return {QString::number(global.x()), QString::number(global.y())}; }
 
 // The X server's answer, not Qt's: which of the program's windows is uppermost at the widget's middle.
-bool isOnTop(const QWidget& window)
-{
+bool isOnTop(const QWidget& window) {
     return window.isVisible() &&
            QGuiApplication::topLevelAt(window.mapToGlobal(window.rect().center())) == window.windowHandle();
 }
 
-bool isActive(const QWidget& window)
-{
+bool isActive(const QWidget& window) {
     return window.isVisible() && QGuiApplication::focusWindow() == window.windowHandle();
 }
 
 // A window manager puts every top-level window into a frame of its own.
-bool isFramed(const QWidget& window)
-{
+bool isFramed(const QWidget& window) {
     bool ok = false;
-    const QString tree = runTool(QStringLiteral("xwininfo"),
-                                 {QStringLiteral("-tree"), QStringLiteral("-id"), QString::number(window.winId())}, &ok);
-    const QRegularExpressionMatch parent =
-        QRegularExpression(QStringLiteral("Parent window id: [^\n]*")).match(tree);
+    const QString tree =
+        runTool(QStringLiteral("xwininfo"),
+                {QStringLiteral("-tree"), QStringLiteral("-id"), QString::number(window.winId())}, &ok);
+    const QRegularExpressionMatch parent = QRegularExpression(QStringLiteral("Parent window id: [^\n]*")).match(tree);
     return ok && parent.hasMatch() && !parent.captured().contains(QStringLiteral("(the root window)"));
 }
 
@@ -78,16 +73,14 @@ class WindowFrontX11Test : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase()
-    {
+    void initTestCase() {
         QVERIFY2(QGuiApplication::platformName() == QStringLiteral("xcb"), "runs on an X server");
         wm_ = qEnvironmentVariable("TORVANE_X11_WM");
         qApp->installEventFilter(this);
         QVERIFY(wm_ == QStringLiteral("twm") || wm_ == QStringLiteral("none"));
     }
 
-    void init()
-    {
+    void init() {
         QVERIFY(shown_.start());
         help_ = &shown_.program().form2();
         TForm1& main = shown_.window();
@@ -104,21 +97,18 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(isActive(main), kTimeoutMs);
     }
 
-    void cleanup()
-    {
+    void cleanup() {
         help_ = nullptr;
         shown_.stop();
     }
 
-    void helpComesToFrontWhicheverOrderTheActivationIsReported_data()
-    {
+    void helpComesToFrontWhicheverOrderTheActivationIsReported_data() {
         QTest::addColumn<bool>("reportBeforeCommand");
         QTest::newRow("activation reported after the command") << false;
         QTest::newRow("activation reported before the command") << true;
     }
 
-    void helpComesToFrontWhicheverOrderTheActivationIsReported()
-    {
+    void helpComesToFrontWhicheverOrderTheActivationIsReported() {
         QFETCH(bool, reportBeforeCommand);
         TForm2& help = shown_.program().form2();
         TForm1& main = shown_.window();
@@ -152,8 +142,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(isActive(help) && isOnTop(help), kTimeoutMs);
     }
 
-    void aboutBoxComesToFront()
-    {
+    void aboutBoxComesToFront() {
         TAboutBox& about = shown_.program().aboutBox();
         TForm1& main = shown_.window();
         QVERIFY(clickOn(command("Oprogramie1")));
@@ -171,8 +160,7 @@ private slots:
 
     // The desktop matches a window to its launcher by the window's class (X11) or the desktop file
     // name (Wayland): both must name the installed desktop entry.
-    void windowsNameTheirDesktopEntry()
-    {
+    void windowsNameTheirDesktopEntry() {
         const QString entryName = QStringLiteral(TORVANE_DESKTOP_ENTRY);
         QCOMPARE(QGuiApplication::desktopFileName() + QStringLiteral(".desktop"), entryName);
 
@@ -180,10 +168,9 @@ private slots:
         const QString startupClass = entry.value(QStringLiteral("Desktop Entry/StartupWMClass")).toString();
         QVERIFY(!startupClass.isEmpty());
         bool ok = false;
-        const QString wmClass = runTool(QStringLiteral("xprop"),
-                                        {QStringLiteral("-id"), QString::number(shown_.window().winId()),
-                                         QStringLiteral("WM_CLASS")},
-                                        &ok);
+        const QString wmClass =
+            runTool(QStringLiteral("xprop"),
+                    {QStringLiteral("-id"), QString::number(shown_.window().winId()), QStringLiteral("WM_CLASS")}, &ok);
         QVERIFY(ok);
         // WM_CLASS(STRING) = "instance", "class"
         const QRegularExpressionMatch names =
@@ -193,8 +180,7 @@ private slots:
     }
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
+    bool eventFilter(QObject* watched, QEvent* event) override {
         if (watched->isWindowType() && event->type() == QEvent::MouseMove)
             lastMotion_ = static_cast<QMouseEvent*>(event)->globalPosition().toPoint();
         if (event->type() == QEvent::Hide && help_ != nullptr && watched == help_)
@@ -205,8 +191,7 @@ protected:
 private:
     // Moves the pointer by a pixel and waits until the program has read that motion: by then it has
     // read everything the X server sent before.
-    bool settle()
-    {
+    bool settle() {
         const QPoint from = QCursor::pos();
         const QPoint to = from + QPoint(from.x() % 2 == 0 ? 1 : -1, 0);
         lastMotion_ = from;
@@ -214,21 +199,18 @@ private:
                QTest::qWaitFor([this, to] { return lastMotion_ == to; }, kTimeoutMs);
     }
     // The middle of a menu bar command, on the screen.
-    QPoint command(const char* name)
-    {
+    QPoint command(const char* name) {
         QMenuBar* bar = shown_.window().menuBar();
         auto* action = shown_.element<QAction>(name);
         return action == nullptr ? QPoint() : bar->mapToGlobal(bar->actionGeometry(action).center());
     }
     // A point of the menu bar right of its commands, where a click only makes the main window active.
-    QPoint emptyMenuBar()
-    {
+    QPoint emptyMenuBar() {
         QMenuBar* bar = shown_.window().menuBar();
         return bar->mapToGlobal(QPoint(bar->width() - 20, bar->height() / 2));
     }
     // The whole click goes to the X server while the program reads no events.
-    static bool clickOn(QPoint global)
-    {
+    static bool clickOn(QPoint global) {
         return xdotool(QStringList{QStringLiteral("mousemove")} + at(global) +
                        QStringList{QStringLiteral("click"), QStringLiteral("1")});
     }

@@ -219,7 +219,8 @@ void WindowLayoutTest::elements_data() {
     };
     for (const Row& row : rows) {
         QTest::newRow(row.name) << latin(row.parent) << row.place
-                                << (row.text != nullptr ? QString::fromUtf8(row.text) : przerwa) << row.cell << row.bold;
+                                << (row.text != nullptr ? QString::fromUtf8(row.text) : przerwa) << row.cell
+                                << row.bold;
     }
 }
 
@@ -249,8 +250,9 @@ void WindowLayoutTest::elements() {
 
     // Nothing is clipped: the text's cell fits in the element.
     const QFontMetrics metrics(w->font());
-    QVERIFY2(metrics.horizontalAdvance(text) <= textRoom(w),
-             qPrintable(QStringLiteral("text %1 px wide, room %2").arg(metrics.horizontalAdvance(text)).arg(textRoom(w))));
+    QVERIFY2(
+        metrics.horizontalAdvance(text) <= textRoom(w),
+        qPrintable(QStringLiteral("text %1 px wide, room %2").arg(metrics.horizontalAdvance(text)).arg(textRoom(w))));
     QVERIFY(metrics.height() <= w->height());
 }
 
@@ -265,15 +267,17 @@ void WindowLayoutTest::windowFrame() {
     QCOMPARE(shown_.window().font().pixelSize(), 13);
     QVERIFY(!shown_.window().font().bold());
     // Centred on the screen at the first show.
-    const QPoint offCentre = shown_.window().frameGeometry().center() - shown_.window().screen()->availableGeometry().center();
-    QVERIFY2(offCentre.manhattanLength() <= 2, qPrintable(QStringLiteral("%1,%2").arg(offCentre.x()).arg(offCentre.y())));
+    const QPoint offCentre =
+        shown_.window().frameGeometry().center() - shown_.window().screen()->availableGeometry().center();
+    QVERIFY2(offCentre.manhattanLength() <= 2,
+             qPrintable(QStringLiteral("%1,%2").arg(offCentre.x()).arg(offCentre.y())));
 }
 
 void WindowLayoutTest::elementsKeepClearOfEachOther() {
     // The places in the tables touch in these few pairs, by a pixel or two; every other pair of
     // neighbours, labels sized to their text included, keeps clear.
-    const QSet<QString> touching{"ALed18+ALed17", "clzs1+cpwl1", "cop2+cdp2", "cpoz2+czwbl2", "Button2+bwbl1",
-                                 "SpeedButton2+rg"};
+    const QSet<QString> touching{"ALed18+ALed17", "clzs1+cpwl1",   "cop2+cdp2",
+                                 "cpoz2+czwbl2",  "Button2+bwbl1", "SpeedButton2+rg"};
     QList<QWidget*> parents = shown_.window().centralWidget()->findChildren<QWidget*>();
     parents << shown_.window().centralWidget();
     for (const QWidget* parent : parents) {
@@ -367,8 +371,8 @@ void WindowLayoutTest::dragPointer() {
 void WindowLayoutTest::tabOrder() {
     // Desk A's keys in their order, then desk B's, then the selected row of "rg"; disabled keys and
     // keys that take no focus are passed over.
-    const QStringList expected{"Button2", "bwbl1", "bpoz1", "Button4", "Button5", "bwbl2", "bpoz2",
-                               "Button7", "Button6", "rg0"};
+    const QStringList expected{"Button2", "bwbl1", "bpoz1",   "Button4", "Button5",
+                               "bwbl2",   "bpoz2", "Button7", "Button6", "rg0"};
     shown_.window().activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&shown_.window()));
     shown_.element(latin("Button2"))->setFocus();
@@ -380,8 +384,8 @@ void WindowLayoutTest::tabOrder() {
     QCOMPARE(visited, expected);
 
     // The whole chain as it was set, disabled keys included.
-    const QStringList chain{"Button2", "bwbl1", "bpoz1", "Button3", "Button4", "Button1",
-                            "Button5", "bwbl2", "bpoz2", "Button7", "Button8", "Button6", "rg0"};
+    const QStringList chain{"Button2", "bwbl1", "bpoz1",   "Button3", "Button4", "Button1", "Button5",
+                            "bwbl2",   "bpoz2", "Button7", "Button8", "Button6", "rg0"};
     QStringList seen;
     QWidget* const start = shown_.element(latin("Button2"));
     QWidget* w = start;
@@ -447,12 +451,15 @@ void WindowLayoutTest::lampsAtStart_data() {
         int interval = 0;
     };
     const Row rows[] = {
-        {"ALed1", white, true, false, 500},  {"ALed3", white, true, false, 500},   {"ALed5", red, false, false, 1000},
-        {"ALed14", white, true, false, 500}, {"ALed4", white, true, false, 500},   {"ALed2", white, true, false, 500},
-        {"ALed6", red, false, false, 1000},  {"ALed12", white, false, false, 500}, {"ALed7", red, false, true, 1000},
-        {"ALed8", green, false, false, 1000}, {"ALed9", red, false, true, 1000},   {"ALed10", green, false, false, 1000},
-        {"ALed15", red, false, true, 1000},  {"ALed16", green, false, false, 1000}, {"ALed17", red, false, true, 1000},
-        {"ALed18", green, false, false, 1000}, {"ALed11", white, true, false, 500}, {"ALed13", white, false, false, 500},
+        {"ALed1", white, true, false, 500},  {"ALed3", white, true, false, 500},
+        {"ALed5", red, false, false, 1000},  {"ALed14", white, true, false, 500},
+        {"ALed4", white, true, false, 500},  {"ALed2", white, true, false, 500},
+        {"ALed6", red, false, false, 1000},  {"ALed12", white, false, false, 500},
+        {"ALed7", red, false, true, 1000},   {"ALed8", green, false, false, 1000},
+        {"ALed9", red, false, true, 1000},   {"ALed10", green, false, false, 1000},
+        {"ALed15", red, false, true, 1000},  {"ALed16", green, false, false, 1000},
+        {"ALed17", red, false, true, 1000},  {"ALed18", green, false, false, 1000},
+        {"ALed11", white, true, false, 500}, {"ALed13", white, false, false, 500},
     };
     for (const Row& row : rows) {
         QTest::newRow(row.name) << row.trueColor << row.blink << row.value << row.interval;

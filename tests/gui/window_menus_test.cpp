@@ -136,7 +136,8 @@ void WindowMenusTest::bothNeutralCommandsDoTheSame() {
         QFAIL("the menu bar has no USTAW menu");
     }
     QVERIFY(QTest::qWaitFor([ustaw] { return ustaw->isVisible(); }, 2000));
-    QTest::mouseClick(ustaw, Qt::LeftButton, {}, ustaw->actionGeometry(shown_.element<QAction>("Stneutralny1")).center());
+    QTest::mouseClick(ustaw, Qt::LeftButton, {},
+                      ustaw->actionGeometry(shown_.element<QAction>("Stneutralny1")).center());
     QVERIFY(QTest::qWaitFor([ustaw] { return !ustaw->isVisible(); }, 2000));
     const BlockModel fromMenuBar = shown_.window().simulator().model();
     const PanelState panelFromMenuBar = shown_.window().simulator().panel();
@@ -145,7 +146,8 @@ void WindowMenusTest::bothNeutralCommandsDoTheSame() {
     QVERIFY(shown_.start());
     leaveTheBlockDisturbed();
     QVERIFY(rightClick(shown_.element<QWidget>("Panel6"), QPoint(40, 110)));
-    QTest::mouseClick(popup(), Qt::LeftButton, {}, popup()->actionGeometry(shown_.element<QAction>("Stneutralny2")).center());
+    QTest::mouseClick(popup(), Qt::LeftButton, {},
+                      popup()->actionGeometry(shown_.element<QAction>("Stneutralny2")).center());
     QVERIFY(QTest::qWaitFor([this] { return !popup()->isVisible(); }, 2000));
 
     QVERIFY(shown_.window().simulator().model() == fromMenuBar);

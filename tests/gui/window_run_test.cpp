@@ -55,15 +55,34 @@ private:
 void WindowRunTest::indicatorsMatchRelays() {
     const BlockModel& model = shown_.window().simulator().model();
     const std::pair<const char*, bool> shown[] = {
-        {"cwbl1", model.stationA.Wbl}, {"cop1", model.stationA.Op}, {"cdp1", model.stationA.Dp},
-        {"cpoz1", model.stationA.Poz}, {"czwbl1", model.stationA.Zwbl}, {"cnc1", model.stationA.Nc},
-        {"cic1", model.stationA.Ic}, {"clzs1", model.stationA.Lzs}, {"cpwl1", model.stationA.Pwl},
-        {"czp1", model.stationA.Zp}, {"cw1", false}, {"cz1", false}, {"cdkob", false}, {"cpwy1", false},
-        {"cwbl2", model.stationB.Wbl}, {"cop2", model.stationB.Op}, {"cdp2", model.stationB.Dp},
-        {"cpoz2", model.stationB.Poz}, {"czwbl2", model.stationB.Zwbl}, {"cnc2", model.stationB.Nc},
-        {"cic2", model.stationB.Ic}, {"clzs2", model.stationB.Lzs}, {"cpwl2", model.stationB.Pwl},
-        {"czp2", model.stationB.Zp}, {"cw2", model.stationB.W}, {"cz2", model.stationB.Z},
-        {"cdko2", model.stationB.dKo}, {"cpwy2", model.stationB.Pwy},
+        {"cwbl1", model.stationA.Wbl},
+        {"cop1", model.stationA.Op},
+        {"cdp1", model.stationA.Dp},
+        {"cpoz1", model.stationA.Poz},
+        {"czwbl1", model.stationA.Zwbl},
+        {"cnc1", model.stationA.Nc},
+        {"cic1", model.stationA.Ic},
+        {"clzs1", model.stationA.Lzs},
+        {"cpwl1", model.stationA.Pwl},
+        {"czp1", model.stationA.Zp},
+        {"cw1", false},
+        {"cz1", false},
+        {"cdkob", false},
+        {"cpwy1", false},
+        {"cwbl2", model.stationB.Wbl},
+        {"cop2", model.stationB.Op},
+        {"cdp2", model.stationB.Dp},
+        {"cpoz2", model.stationB.Poz},
+        {"czwbl2", model.stationB.Zwbl},
+        {"cnc2", model.stationB.Nc},
+        {"cic2", model.stationB.Ic},
+        {"clzs2", model.stationB.Lzs},
+        {"cpwl2", model.stationB.Pwl},
+        {"czp2", model.stationB.Zp},
+        {"cw2", model.stationB.W},
+        {"cz2", model.stationB.Z},
+        {"cdko2", model.stationB.dKo},
+        {"cpwy2", model.stationB.Pwy},
     };
     for (const auto& [name, relay] : shown) {
         QVERIFY2(shown_.element<IndicatorBox>(QString::fromLatin1(name))->ticked() == relay, name);
@@ -165,7 +184,8 @@ void WindowRunTest::disabledKeysAndIndicatorsDoNothing() {
     shown_.click("bpoz2");
     const BlockModel model = shown_.window().simulator().model();
     const PanelState panel = shown_.window().simulator().panel();
-    for (const char* key : {"Button1", "Button3", "Button8", "SpeedButton3", "SpeedButton4", "cwbl1", "cdp2", "cpwy2"}) {
+    for (const char* key :
+         {"Button1", "Button3", "Button8", "SpeedButton3", "SpeedButton4", "cwbl1", "cdp2", "cpwy2"}) {
         shown_.click(key);
     }
     QVERIFY(shown_.window().simulator().model() == model);

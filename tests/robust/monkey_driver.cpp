@@ -3,25 +3,25 @@
 #include <array>
 
 #include <QAbstractButton>
-#include <QFileDialog>
-#include <QHelpEvent>
-#include <QScrollArea>
-#include <QScrollBar>
-#include <QTreeView>
 #include <QAction>
 #include <QApplication>
+#include <QFileDialog>
+#include <QHelpEvent>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 #include <QThread>
 #include <QTimer>
+#include <QTreeView>
 
 #include "ui/about/taboutbox.h"
+#include "ui/exercise/file_choice.h"
 #include "ui/teaching/action_log_window.h"
 #include "ui/teaching/relay_chart_window.h"
-#include "ui/exercise/file_choice.h"
 #include "ui/tform1.h"
 #include "ui/tform1_program.h"
 #include "ui/upom/tform2.h"
@@ -29,12 +29,12 @@
 namespace {
 
 constexpr std::array<const char*, 13> workingKeys{
-    "bwbl1", "bwbl2", "bpoz1", "bpoz2", "Button2", "Button5", "Button4",
-    "Button6", "Button7", "sema", "semc", "eonc", "SpeedButton2",
+    "bwbl1",   "bwbl2",   "bpoz1", "bpoz2", "Button2", "Button5",      "Button4",
+    "Button6", "Button7", "sema",  "semc",  "eonc",    "SpeedButton2",
 };
 constexpr std::array<const char*, 5> disabledKeys{"Button1", "Button3", "Button8", "SpeedButton3", "SpeedButton4"};
-constexpr std::array<const char*, 7> menuActions{"Stneutralny1", "Stneutralny2", "Pulpity1", "Oprogramie1",
-                                                "Przebieg1", "Znacznikizmian1", "Wykresprzekaznikow1"};
+constexpr std::array<const char*, 7> menuActions{"Stneutralny1", "Stneutralny2",    "Pulpity1",           "Oprogramie1",
+                                                 "Przebieg1",    "Znacznikizmian1", "Wykresprzekaznikow1"};
 
 struct NamedKey {
     Qt::Key key;
@@ -266,56 +266,54 @@ QString MonkeyDriver::helpWindow() {
         what = 0;  // a hidden window cannot be clicked or typed into: the user opens it first
     }
     switch (what) {
-    case 0:
-    case 1:
-        program_.form1().Pulpity1Click();
-        if (!help.isVisible()) {
-            eventBroke_ = QStringLiteral("\"POMOC\" left the help window hidden");
+        case 0:
+        case 1:
+            program_.form1().Pulpity1Click();
+            if (!help.isVisible()) {
+                eventBroke_ = QStringLiteral("\"POMOC\" left the help window hidden");
+            }
+            return QStringLiteral("\"POMOC\"");
+        case 2: {
+            const QPoint at = pointIn(text->viewport());
+            if (!reachable(text->viewport(), at)) {
+                return QStringLiteral("the help window changes its size: nothing");
+            }
+            QTest::mouseClick(text->viewport(), Qt::LeftButton, {}, at);
+            done = QStringLiteral("left click into the help text at %1").arg(where(at));
+            break;
         }
-        return QStringLiteral("\"POMOC\"");
-    case 2: {
-        const QPoint at = pointIn(text->viewport());
-        if (!reachable(text->viewport(), at)) {
-            return QStringLiteral("the help window changes its size: nothing");
+        case 3: {
+            const QPoint at = pointIn(text->viewport());
+            if (!reachable(text->viewport(), at)) {
+                return QStringLiteral("the help window changes its size: nothing");
+            }
+            QTest::mouseClick(text->viewport(), Qt::RightButton, {}, at);
+            done = QStringLiteral("right click into the help text at %1").arg(where(at));
+            break;
         }
-        QTest::mouseClick(text->viewport(), Qt::LeftButton, {}, at);
-        done = QStringLiteral("left click into the help text at %1").arg(where(at));
-        break;
-    }
-    case 3: {
-        const QPoint at = pointIn(text->viewport());
-        if (!reachable(text->viewport(), at)) {
-            return QStringLiteral("the help window changes its size: nothing");
+        case 4: {
+            QTest::keyClicks(text, QStringLiteral("Ala ma kota"));
+            QTest::keyClick(text, Qt::Key_Return);
+            QTest::keyClick(text, Qt::Key_Backspace);
+            QTest::keyClick(text, Qt::Key_Delete);
+            QTest::keyClick(text, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClick(text, Qt::Key_X, Qt::ControlModifier);
+            QTest::keyClick(text, Qt::Key_V, Qt::ControlModifier);
+            done = QStringLiteral("type into the help text");
+            break;
         }
-        QTest::mouseClick(text->viewport(), Qt::RightButton, {}, at);
-        done = QStringLiteral("right click into the help text at %1").arg(where(at));
-        break;
-    }
-    case 4: {
-        QTest::keyClicks(text, QStringLiteral("Ala ma kota"));
-        QTest::keyClick(text, Qt::Key_Return);
-        QTest::keyClick(text, Qt::Key_Backspace);
-        QTest::keyClick(text, Qt::Key_Delete);
-        QTest::keyClick(text, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClick(text, Qt::Key_X, Qt::ControlModifier);
-        QTest::keyClick(text, Qt::Key_V, Qt::ControlModifier);
-        done = QStringLiteral("type into the help text");
-        break;
-    }
-    case 5:
-        help.close();
-        if (help.isVisible()) {
-            eventBroke_ = QStringLiteral("closing the help window left it visible");
+        case 5:
+            help.close();
+            if (help.isVisible()) {
+                eventBroke_ = QStringLiteral("closing the help window left it visible");
+            }
+            return QStringLiteral("close the help window");
+        case 6: help.showMinimized(); return QStringLiteral("minimise the help window");
+        default: {
+            const QSize size(50 + below(900), 50 + below(700));
+            help.resize(size);
+            return QStringLiteral("resize the help window to %1x%2").arg(size.width()).arg(size.height());
         }
-        return QStringLiteral("close the help window");
-    case 6:
-        help.showMinimized();
-        return QStringLiteral("minimise the help window");
-    default: {
-        const QSize size(50 + below(900), 50 + below(700));
-        help.resize(size);
-        return QStringLiteral("resize the help window to %1x%2").arg(size.width()).arg(size.height());
-    }
     }
     QCoreApplication::processEvents();
     if (text->toPlainText() != helpText_) {
@@ -331,46 +329,46 @@ QString MonkeyDriver::aboutBox() {
         what = 0;  // a hidden box cannot be clicked or typed into: the user opens it first
     }
     switch (what) {
-    case 0:
-    case 1:
-        program_.form1().Oprogramie1Click();
-        if (!about.isVisible()) {
-            eventBroke_ = QStringLiteral("\"O PROGRAMIE\" left the About box hidden");
+        case 0:
+        case 1:
+            program_.form1().Oprogramie1Click();
+            if (!about.isVisible()) {
+                eventBroke_ = QStringLiteral("\"O PROGRAMIE\" left the About box hidden");
+            }
+            return QStringLiteral("\"O PROGRAMIE\"");
+        case 2: {
+            const QPoint at = pointIn(&about);
+            if (!reachable(&about, at)) {
+                return QStringLiteral("the About box changes its size: nothing");
+            }
+            QTest::mouseClick(&about, Qt::LeftButton, {}, at);
+            return QStringLiteral("left click into the About box at %1").arg(where(at));
         }
-        return QStringLiteral("\"O PROGRAMIE\"");
-    case 2: {
-        const QPoint at = pointIn(&about);
-        if (!reachable(&about, at)) {
-            return QStringLiteral("the About box changes its size: nothing");
+        case 3: {
+            // With a pop-up menu open, the click only closes the menu, as it would for any user.
+            const bool menuOpen = QApplication::activePopupWidget() != nullptr;
+            QTest::mouseClick(about.okButton(), Qt::LeftButton);
+            if (!menuOpen && about.isVisible()) {
+                eventBroke_ = QStringLiteral("\"OK\" left the About box open");
+            }
+            return QStringLiteral("left click \"OK\"");
         }
-        QTest::mouseClick(&about, Qt::LeftButton, {}, at);
-        return QStringLiteral("left click into the About box at %1").arg(where(at));
-    }
-    case 3: {
-        // With a pop-up menu open, the click only closes the menu, as it would for any user.
-        const bool menuOpen = QApplication::activePopupWidget() != nullptr;
-        QTest::mouseClick(about.okButton(), Qt::LeftButton);
-        if (!menuOpen && about.isVisible()) {
-            eventBroke_ = QStringLiteral("\"OK\" left the About box open");
+        case 4: {
+            QTest::keyClick(about.focusWidget() != nullptr ? about.focusWidget() : &about, Qt::Key_Return);
+            if (about.isVisible()) {
+                eventBroke_ = QStringLiteral("Enter left the About box open");
+            }
+            return QStringLiteral("key Return to the About box");
         }
-        return QStringLiteral("left click \"OK\"");
-    }
-    case 4: {
-        QTest::keyClick(about.focusWidget() != nullptr ? about.focusWidget() : &about, Qt::Key_Return);
-        if (about.isVisible()) {
-            eventBroke_ = QStringLiteral("Enter left the About box open");
-        }
-        return QStringLiteral("key Return to the About box");
-    }
-    case 5:
-        QTest::keyClick(about.focusWidget() != nullptr ? about.focusWidget() : &about, Qt::Key_Escape);
-        return QStringLiteral("key Escape to the About box");
-    default:
-        about.close();
-        if (about.isVisible()) {
-            eventBroke_ = QStringLiteral("closing the About box left it visible");
-        }
-        return QStringLiteral("close the About box");
+        case 5:
+            QTest::keyClick(about.focusWidget() != nullptr ? about.focusWidget() : &about, Qt::Key_Escape);
+            return QStringLiteral("key Escape to the About box");
+        default:
+            about.close();
+            if (about.isVisible()) {
+                eventBroke_ = QStringLiteral("closing the About box left it visible");
+            }
+            return QStringLiteral("close the About box");
     }
 }
 
@@ -395,99 +393,89 @@ QString MonkeyDriver::teaching() {
     TForm1& window = program_.form1();
     // Half the time a teaching window is closed again: open, each redraws after every action.
     switch (below(14)) {
-    case 0:
-        window.showActionLog();
-        return QStringLiteral("\"Przebieg\"");
-    case 1:
-        window.showRelayChart();
-        return QStringLiteral("\"Wykres przekaźników\"");
-    case 2: {
-        const bool on = !window.changeMarksOn();
-        window.findChild<QAction*>(QStringLiteral("Znacznikizmian1"))->trigger();
-        if (window.changeMarksOn() != on) {
-            eventBroke_ = QStringLiteral("\"Znaczniki zmian\" did not switch the marks");
+        case 0: window.showActionLog(); return QStringLiteral("\"Przebieg\"");
+        case 1: window.showRelayChart(); return QStringLiteral("\"Wykres przekaźników\"");
+        case 2: {
+            const bool on = !window.changeMarksOn();
+            window.findChild<QAction*>(QStringLiteral("Znacznikizmian1"))->trigger();
+            if (window.changeMarksOn() != on) {
+                eventBroke_ = QStringLiteral("\"Znaczniki zmian\" did not switch the marks");
+            }
+            return QStringLiteral("\"Znaczniki zmian\"");
         }
-        return QStringLiteral("\"Znaczniki zmian\"");
-    }
-    case 3: {
-        ActionLogWindow* log = window.actionLogWindow();
-        if (log == nullptr || !log->isVisible()) {
-            return QStringLiteral("\"Przebieg\" is not open: nothing");
+        case 3: {
+            ActionLogWindow* log = window.actionLogWindow();
+            if (log == nullptr || !log->isVisible()) {
+                return QStringLiteral("\"Przebieg\" is not open: nothing");
+            }
+            auto* list = log->findChild<QTreeView*>(QStringLiteral("PrzebiegLista"));
+            const QPoint at = pointIn(list->viewport());
+            QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
+            return QStringLiteral("double click into \"Przebieg\" at %1").arg(where(at));
         }
-        auto* list = log->findChild<QTreeView*>(QStringLiteral("PrzebiegLista"));
-        const QPoint at = pointIn(list->viewport());
-        QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
-        return QStringLiteral("double click into \"Przebieg\" at %1").arg(where(at));
-    }
-    case 4: {
-        ActionLogWindow* log = window.actionLogWindow();
-        if (log == nullptr || !log->isVisible()) {
-            return QStringLiteral("\"Przebieg\" is not open: nothing");
+        case 4: {
+            ActionLogWindow* log = window.actionLogWindow();
+            if (log == nullptr || !log->isVisible()) {
+                return QStringLiteral("\"Przebieg\" is not open: nothing");
+            }
+            QTest::mouseClick(log->findChild<QPushButton*>(QStringLiteral("PrzebiegKopiuj")), Qt::LeftButton);
+            return QStringLiteral("\"Kopiuj do schowka\"");
         }
-        QTest::mouseClick(log->findChild<QPushButton*>(QStringLiteral("PrzebiegKopiuj")), Qt::LeftButton);
-        return QStringLiteral("\"Kopiuj do schowka\"");
-    }
-    case 5: {
-        RelayChartWindow* chart = window.relayChartWindow();
-        if (chart == nullptr || !chart->isVisible()) {
-            return QStringLiteral("the relay chart is not open: nothing");
+        case 5: {
+            RelayChartWindow* chart = window.relayChartWindow();
+            if (chart == nullptr || !chart->isVisible()) {
+                return QStringLiteral("the relay chart is not open: nothing");
+            }
+            RelayChartCanvas& canvas = chart->canvas();
+            auto* scroller = chart->findChild<QScrollArea*>();
+            scroller->horizontalScrollBar()->setValue(below(scroller->horizontalScrollBar()->maximum() + 1));
+            const QPoint at = pointIn(&canvas);
+            QTest::mouseMove(&canvas, at);
+            QHelpEvent hover(QEvent::ToolTip, at, canvas.mapToGlobal(at));
+            QApplication::sendEvent(&canvas, &hover);
+            return QStringLiteral("scroll the relay chart and hover it at %1").arg(where(at));
         }
-        RelayChartCanvas& canvas = chart->canvas();
-        auto* scroller = chart->findChild<QScrollArea*>();
-        scroller->horizontalScrollBar()->setValue(below(scroller->horizontalScrollBar()->maximum() + 1));
-        const QPoint at = pointIn(&canvas);
-        QTest::mouseMove(&canvas, at);
-        QHelpEvent hover(QEvent::ToolTip, at, canvas.mapToGlobal(at));
-        QApplication::sendEvent(&canvas, &hover);
-        return QStringLiteral("scroll the relay chart and hover it at %1").arg(where(at));
-    }
-    case 6: {
-        // The user opens "Zapisz jako…" and thinks better of it: nothing is written.
-        RelayChartWindow* chart = window.relayChartWindow();
-        if (chart == nullptr || !chart->isVisible()) {
-            return QStringLiteral("the relay chart is not open: nothing");
+        case 6: {
+            // The user opens "Zapisz jako…" and thinks better of it: nothing is written.
+            RelayChartWindow* chart = window.relayChartWindow();
+            if (chart == nullptr || !chart->isVisible()) {
+                return QStringLiteral("the relay chart is not open: nothing");
+            }
+            // With a pop-up menu open, the click only closes the menu, as it would for any user.
+            const bool menuOpen = QApplication::activePopupWidget() != nullptr;
+            QTest::mouseClick(chart->findChild<QPushButton*>(QStringLiteral("WykresZapisz")), Qt::LeftButton);
+            if (auto* dialog = chart->findChild<QFileDialog*>()) {
+                dialog->reject();
+            } else if (!menuOpen) {
+                eventBroke_ = QStringLiteral("\"Zapisz jako…\" opened no file dialog");
+            }
+            return QStringLiteral("\"Zapisz jako…\", cancelled");
         }
-        // With a pop-up menu open, the click only closes the menu, as it would for any user.
-        const bool menuOpen = QApplication::activePopupWidget() != nullptr;
-        QTest::mouseClick(chart->findChild<QPushButton*>(QStringLiteral("WykresZapisz")), Qt::LeftButton);
-        if (auto* dialog = chart->findChild<QFileDialog*>()) {
-            dialog->reject();
-        } else if (!menuOpen) {
-            eventBroke_ = QStringLiteral("\"Zapisz jako…\" opened no file dialog");
+        default: {
+            std::array<QWidget*, 2> windows{window.actionLogWindow(), window.relayChartWindow()};
+            QWidget* chosen = windows[static_cast<std::size_t>(below(2))];
+            if (chosen == nullptr) {
+                return QStringLiteral("close a teaching window never opened: nothing");
+            }
+            chosen->close();
+            return QStringLiteral("close %1").arg(nameOf(chosen));
         }
-        return QStringLiteral("\"Zapisz jako…\", cancelled");
-    }
-    default: {
-        std::array<QWidget*, 2> windows{window.actionLogWindow(), window.relayChartWindow()};
-        QWidget* chosen = windows[static_cast<std::size_t>(below(2))];
-        if (chosen == nullptr) {
-            return QStringLiteral("close a teaching window never opened: nothing");
-        }
-        chosen->close();
-        return QStringLiteral("close %1").arg(nameOf(chosen));
-    }
     }
 }
 
 QString MonkeyDriver::mainWindow() {
     TForm1& window = program_.form1();
     switch (below(4)) {
-    case 0: {
-        // Half the time at least the size of the design, so that every key stays within reach.
-        const QSize size = below(2) == 0 ? QSize(485 + below(500), 460 + below(400))
-                                         : QSize(1 + below(1000), 1 + below(800));
-        window.resize(size);
-        return QStringLiteral("resize Form1 to %1x%2").arg(size.width()).arg(size.height());
-    }
-    case 1:
-        window.showMinimized();
-        return QStringLiteral("minimise Form1");
-    case 2:
-        window.showMaximized();
-        return QStringLiteral("maximise Form1");
-    default:
-        window.showNormal();
-        return QStringLiteral("restore Form1");
+        case 0: {
+            // Half the time at least the size of the design, so that every key stays within reach.
+            const QSize size =
+                below(2) == 0 ? QSize(485 + below(500), 460 + below(400)) : QSize(1 + below(1000), 1 + below(800));
+            window.resize(size);
+            return QStringLiteral("resize Form1 to %1x%2").arg(size.width()).arg(size.height());
+        }
+        case 1: window.showMinimized(); return QStringLiteral("minimise Form1");
+        case 2: window.showMaximized(); return QStringLiteral("maximise Form1");
+        default: window.showNormal(); return QStringLiteral("restore Form1");
     }
 }
 

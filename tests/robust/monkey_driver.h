@@ -14,8 +14,8 @@ class Program;
 
 // Plays random user events against the program's windows: clicks anywhere (left, right and
 // double), hovering, the desk keys, the rows of "rg", the menus and the pop-up menu, the help window
-// and the About box, the teaching aids of "NAUKA", the keyboard, and resizing, minimising and restoring. The same seed plays the
-// same events.
+// and the About box, the teaching aids of "NAUKA", the keyboard, and resizing, minimising and restoring. The same seed
+// plays the same events.
 class MonkeyDriver : public QObject {
     Q_OBJECT
 

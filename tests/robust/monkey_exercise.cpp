@@ -27,7 +27,8 @@ namespace {
 QWidget* openExerciseDialog() {
     for (QWidget* top : QApplication::topLevelWidgets()) {
         const QString name = top->objectName();
-        if (top->isVisible() && (name.startsWith(QLatin1String("Exercise")) || name.startsWith(QLatin1String("Scenario"))) &&
+        if (top->isVisible() &&
+            (name.startsWith(QLatin1String("Exercise")) || name.startsWith(QLatin1String("Scenario"))) &&
             (qobject_cast<QDialog*>(top) != nullptr)) {
             return top;
         }
@@ -59,9 +60,11 @@ void MonkeyDriver::prepareExerciseFiles() {
     const QStringList opened{files_.filePath("lekcja.txt"), files_.filePath("zly.txt"), files_.filePath("binarny.txt"),
                              files_.filePath("brak.txt"), QString()};
     const QStringList saved{files_.filePath("wynik.txt"), files_.filePath("nie-ma/wynik.txt"), QString()};
-    setFileChoosersForTest(
-        [this, opened](QWidget*, const QString&, const QString&) { return opened.at(below(static_cast<int>(opened.size()))); },
-        [this, saved](QWidget*, const QString&, const QString&) { return saved.at(below(static_cast<int>(saved.size()))); });
+    setFileChoosersForTest([this, opened](QWidget*, const QString&,
+                                          const QString&) { return opened.at(below(static_cast<int>(opened.size()))); },
+                           [this, saved](QWidget*, const QString&, const QString&) {
+                               return saved.at(below(static_cast<int>(saved.size())));
+                           });
 }
 
 QString MonkeyDriver::exerciseWindows() {
@@ -78,8 +81,8 @@ QString MonkeyDriver::exerciseWindows() {
         return nullptr;
     };
     static constexpr const char* barButtons[] = {
-        "ExerciseAnswerButton", "ExerciseAbortButton", "ExerciseNextButton", "ExerciseDiagramButton",
-        "ScenarioForward", "ScenarioForward", "ScenarioBack", "ScenarioRestart", "ScenarioClose",
+        "ExerciseAnswerButton", "ExerciseAbortButton", "ExerciseNextButton", "ExerciseDiagramButton", "ScenarioForward",
+        "ScenarioForward",      "ScenarioBack",        "ScenarioRestart",    "ScenarioClose",
     };
     const int roll = below(10);
     if (roll < 2 || (roll < 4 && mode->running())) {
@@ -107,7 +110,8 @@ QString MonkeyDriver::answerExerciseDialogs() {
         const QString name = dialog->objectName();
         QList<QAbstractButton*> buttons = dialog->findChildren<QAbstractButton*>();
         buttons.removeIf([](const QAbstractButton* b) { return !b->isVisible() || !b->isEnabled(); });
-        if (auto* count = dialog->findChild<QSpinBox*>(QStringLiteral("ExerciseTaskCount")); count != nullptr && round == 0) {
+        if (auto* count = dialog->findChild<QSpinBox*>(QStringLiteral("ExerciseTaskCount"));
+            count != nullptr && round == 0) {
             count->setValue(1 + below(3));  // short exercises, so that the monkey reaches their ends
         }
         QString what;

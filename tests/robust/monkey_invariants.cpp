@@ -11,12 +11,12 @@
 #include "panel/panel_operations.h"
 #include "teaching/change_marks.h"
 #include "teaching/relay_chart.h"
+#include "ui/desk_colour.h"
+#include "ui/taled.h"
 #include "ui/teaching/action_log_model.h"
 #include "ui/teaching/action_log_window.h"
 #include "ui/teaching/change_marks.h"
 #include "ui/teaching/relay_chart_window.h"
-#include "ui/desk_colour.h"
-#include "ui/taled.h"
 #include "ui/tform1.h"
 
 using namespace torvane;
@@ -30,16 +30,34 @@ struct Shown {
 };
 
 constexpr std::array<Shown, indicatorCount> shownRelays{{
-    {Station::A, &StationRelays::Wbl},  {Station::A, &StationRelays::Op},   {Station::A, &StationRelays::Dp},
-    {Station::A, &StationRelays::Poz},  {Station::A, &StationRelays::Zwbl}, {Station::A, &StationRelays::Nc},
-    {Station::A, &StationRelays::Ic},   {Station::A, &StationRelays::Lzs},  {Station::A, &StationRelays::Pwl},
-    {Station::A, &StationRelays::Zp},   {Station::A, nullptr},              {Station::A, nullptr},
-    {Station::A, nullptr},              {Station::A, nullptr},
-    {Station::B, &StationRelays::Wbl},  {Station::B, &StationRelays::Op},   {Station::B, &StationRelays::Dp},
-    {Station::B, &StationRelays::Poz},  {Station::B, &StationRelays::Zwbl}, {Station::B, &StationRelays::Nc},
-    {Station::B, &StationRelays::Ic},   {Station::B, &StationRelays::Lzs},  {Station::B, &StationRelays::Pwl},
-    {Station::B, &StationRelays::Zp},   {Station::B, &StationRelays::W},    {Station::B, &StationRelays::Z},
-    {Station::B, &StationRelays::dKo},  {Station::B, &StationRelays::Pwy},
+    {Station::A, &StationRelays::Wbl},
+    {Station::A, &StationRelays::Op},
+    {Station::A, &StationRelays::Dp},
+    {Station::A, &StationRelays::Poz},
+    {Station::A, &StationRelays::Zwbl},
+    {Station::A, &StationRelays::Nc},
+    {Station::A, &StationRelays::Ic},
+    {Station::A, &StationRelays::Lzs},
+    {Station::A, &StationRelays::Pwl},
+    {Station::A, &StationRelays::Zp},
+    {Station::A, nullptr},
+    {Station::A, nullptr},
+    {Station::A, nullptr},
+    {Station::A, nullptr},
+    {Station::B, &StationRelays::Wbl},
+    {Station::B, &StationRelays::Op},
+    {Station::B, &StationRelays::Dp},
+    {Station::B, &StationRelays::Poz},
+    {Station::B, &StationRelays::Zwbl},
+    {Station::B, &StationRelays::Nc},
+    {Station::B, &StationRelays::Ic},
+    {Station::B, &StationRelays::Lzs},
+    {Station::B, &StationRelays::Pwl},
+    {Station::B, &StationRelays::Zp},
+    {Station::B, &StationRelays::W},
+    {Station::B, &StationRelays::Z},
+    {Station::B, &StationRelays::dKo},
+    {Station::B, &StationRelays::Pwy},
 }};
 
 struct NeverSet {
@@ -263,9 +281,9 @@ QString teachingInvariant(const TForm1& window) {
 QString brokenInvariant(const TForm1& window) {
     const BlockModel& model = window.simulator().model();
     const PanelState& panel = window.simulator().panel();
-    for (const QString& broken : {modelInvariant(model), indicatorInvariant(window, model, panel),
-                                  lampInvariant(window, model, panel), keyInvariant(window, model, panel),
-                                  teachingInvariant(window), exerciseInvariant(window)}) {
+    for (const QString& broken :
+         {modelInvariant(model), indicatorInvariant(window, model, panel), lampInvariant(window, model, panel),
+          keyInvariant(window, model, panel), teachingInvariant(window), exerciseInvariant(window)}) {
         if (!broken.isEmpty()) {
             return broken;
         }

@@ -227,30 +227,27 @@ void MonkeyTest::invariantsCatchABrokenPicture_data() {
     using Break = std::function<void(TForm1&, torvane::Simulator&)>;
     QTest::addColumn<Break>("breakIt");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("relay changed, indicator not") << Break([](TForm1&, torvane::Simulator& s) {
-        s.modelForTest().stationB.Nc = true;
-    }) << QStringLiteral("cnc2");
+    QTest::newRow("relay changed, indicator not")
+        << Break([](TForm1&, torvane::Simulator& s) { s.modelForTest().stationB.Nc = true; }) << QStringLiteral("cnc2");
     QTest::newRow("indicator ticked by hand") << Break([](TForm1& w, torvane::Simulator&) {
         w.findChild<QCheckBox*>(QStringLiteral("cop1"))->setCheckState(Qt::Checked);
     }) << QStringLiteral("cop1");
-    QTest::newRow("station A's W energised") << Break([](TForm1&, torvane::Simulator& s) {
-        s.modelForTest().stationA.W = true;
-    }) << QStringLiteral("A.W");
-    QTest::newRow("key flag left set") << Break([](TForm1&, torvane::Simulator& s) {
-        s.modelForTest().pozKeyB = true;
-    }) << QStringLiteral("key flag");
-    QTest::newRow("desk lamp off its rule") << Break([](TForm1&, torvane::Simulator& s) {
-        s.panelForTest().lamp(torvane::Lamp::ALed5).Value = true;
-    }) << QStringLiteral("ALed5");
+    QTest::newRow("station A's W energised")
+        << Break([](TForm1&, torvane::Simulator& s) { s.modelForTest().stationA.W = true; }) << QStringLiteral("A.W");
+    QTest::newRow("key flag left set") << Break([](TForm1&, torvane::Simulator& s) { s.modelForTest().pozKeyB = true; })
+                                       << QStringLiteral("key flag");
+    QTest::newRow("desk lamp off its rule")
+        << Break([](TForm1&, torvane::Simulator& s) { s.panelForTest().lamp(torvane::Lamp::ALed5).Value = true; })
+        << QStringLiteral("ALed5");
     QTest::newRow("fixed lamp lit") << Break([](TForm1&, torvane::Simulator& s) {
         s.panelForTest().lamp(torvane::Lamp::ALed16).Value = true;
     }) << QStringLiteral("ALed16");
     QTest::newRow("lamp widget differs") << Break([](TForm1& w, torvane::Simulator&) {
         w.findChild<TALed*>(QStringLiteral("ALed7"))->setValue(false);
     }) << QStringLiteral("ALed7");
-    QTest::newRow("rg row differs from the choice") << Break([](TForm1&, torvane::Simulator& s) {
-        s.modelForTest().selectedFault = torvane::FaultKind::PozFault;
-    }) << QStringLiteral("selectedFault 4");
+    QTest::newRow("rg row differs from the choice")
+        << Break([](TForm1&, torvane::Simulator& s) { s.modelForTest().selectedFault = torvane::FaultKind::PozFault; })
+        << QStringLiteral("selectedFault 4");
 }
 
 void MonkeyTest::invariantsCatchABrokenPicture() {

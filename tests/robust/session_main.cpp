@@ -7,10 +7,10 @@
 // "Zapisz jako…", typing the name into the file dialog; without, opens the dialog and cancels it.
 
 #include <QAbstractButton>
-#include <QFileDialog>
-#include <QLineEdit>
 #include <QAction>
 #include <QApplication>
+#include <QFileDialog>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>

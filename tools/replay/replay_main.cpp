@@ -30,9 +30,7 @@ std::string_view trimmed(std::string_view line) {
     return line.substr(first, line.find_last_not_of(blanks) - first + 1);
 }
 
-void print(std::string_view step, const TForm1& window) {
-    std::cout << stateLine(step, window) << '\n' << std::flush;
-}
+void print(std::string_view step, const TForm1& window) { std::cout << stateLine(step, window) << '\n' << std::flush; }
 
 }  // namespace
 

@@ -18,8 +18,7 @@ public:
 
 template <typename Element>
 Element& windowElement(const QObject& window, std::string_view name) {
-    auto* element =
-        window.findChild<Element*>(QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size())));
+    auto* element = window.findChild<Element*>(QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size())));
     if (element == nullptr) {
         throw MissingElement(name);
     }

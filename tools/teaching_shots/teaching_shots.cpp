@@ -40,9 +40,9 @@ int main(int argc, char** argv) {
     program.show();
     TForm1& desk = program.form1();
     desk.setChangeMarks(true);
-    for (const UserAction action : {UserAction::bwbl1, UserAction::bpoz2, UserAction::sema, UserAction::sema,
-                                    UserAction::semc, UserAction::eonc, UserAction::eonc, UserAction::Button7,
-                                    UserAction::rg5, UserAction::Button6}) {
+    for (const UserAction action :
+         {UserAction::bwbl1, UserAction::bpoz2, UserAction::sema, UserAction::sema, UserAction::semc, UserAction::eonc,
+          UserAction::eonc, UserAction::Button7, UserAction::rg5, UserAction::Button6}) {
         desk.perform(action);
     }
     desk.showActionLog();

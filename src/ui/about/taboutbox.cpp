@@ -18,8 +18,7 @@ public:
     explicit BevelledPanel(QWidget* parent) : QFrame(parent) { setContentsMargins(2, 2, 2, 2); }
 
 protected:
-    void paintEvent(QPaintEvent*) override
-    {
+    void paintEvent(QPaintEvent*) override {
         QPainter painter(this);
         const QColor shadow(128, 128, 128);
         const QColor light(255, 255, 255);
@@ -28,8 +27,7 @@ protected:
     }
 
 private:
-    static void drawBevel(QPainter& painter, const QRect& r, const QColor& topLeft, const QColor& bottomRight)
-    {
+    static void drawBevel(QPainter& painter, const QRect& r, const QColor& topLeft, const QColor& bottomRight) {
         painter.setPen(topLeft);
         painter.drawLine(r.topLeft(), r.topRight());
         painter.drawLine(r.topLeft(), r.bottomLeft());
@@ -39,8 +37,7 @@ private:
     }
 };
 
-void fillWith(QWidget* widget, const QColor& colour)
-{
+void fillWith(QWidget* widget, const QColor& colour) {
     QPalette palette = widget->palette();
     palette.setColor(QPalette::Window, colour);
     widget->setPalette(palette);
@@ -50,9 +47,8 @@ void fillWith(QWidget* widget, const QColor& colour)
 }  // namespace
 
 TAboutBox::TAboutBox(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
-{
+    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                          Qt::WindowCloseButtonHint) {
     auto* panel1 = new BevelledPanel(this);
     auto* nazwa = new QLabel(QStringLiteral("TORVANE"), panel1);
     auto* label3 = new QLabel(QStringLiteral("WERSJA :  1.01"), panel1);
@@ -102,8 +98,7 @@ void TAboutBox::showNonModal() { showNonModalWindow(*this, kClientSize, placed_)
 
 void TAboutBox::OKButtonClick() { close(); }
 
-void TAboutBox::keyPressEvent(QKeyEvent* event)
-{
+void TAboutBox::keyPressEvent(QKeyEvent* event) {
     // The box has no cancel key: Escape leaves it open, as it did.
     if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
         event->accept();

@@ -2,13 +2,13 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QShortcut>
 #include <QTimer>
-#include <QKeyEvent>
 
 #include "access/desk_shortcuts.h"
 #include "ui/access/speech_announcer.h"
@@ -27,9 +27,9 @@ QKeySequence keysOf(std::string_view keys) {
 // leaves) when Alt is pressed and released alone at the focused element; F10 plays that tap to it.
 void openMenuBar(TForm1& window) {
     QWidget* focused = window.focusWidget() != nullptr ? window.focusWidget() : &window;
-    for (auto [type, modifiers] : {std::pair{QEvent::ShortcutOverride, Qt::AltModifier},
-                                   std::pair{QEvent::KeyPress, Qt::AltModifier},
-                                   std::pair{QEvent::KeyRelease, Qt::NoModifier}}) {
+    for (auto [type, modifiers] :
+         {std::pair{QEvent::ShortcutOverride, Qt::AltModifier}, std::pair{QEvent::KeyPress, Qt::AltModifier},
+          std::pair{QEvent::KeyRelease, Qt::NoModifier}}) {
         QKeyEvent tap(type, Qt::Key_Alt, modifiers);
         QCoreApplication::sendEvent(focused, &tap);
     }

@@ -309,9 +309,9 @@ void CircuitDiagramWindow::printTo(QPrinter& printer) const {
 
 void CircuitDiagramWindow::saveAs() {
     QString filter = QStringLiteral("Obraz PNG (*.png)");
-    const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Zapisz schemat obwodu"),
-                                                      QStringLiteral("obwod.png"),
-                                                      QStringLiteral("Obraz PNG (*.png);;Rysunek SVG (*.svg)"), &filter);
+    const QString path =
+        QFileDialog::getSaveFileName(this, QStringLiteral("Zapisz schemat obwodu"), QStringLiteral("obwod.png"),
+                                     QStringLiteral("Obraz PNG (*.png);;Rysunek SVG (*.svg)"), &filter);
     if (path.isEmpty()) {
         return;
     }

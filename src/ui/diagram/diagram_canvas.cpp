@@ -101,28 +101,19 @@ void DiagramCanvas::keyPressEvent(QKeyEvent* event) {
         return;
     }
     switch (event->key()) {
-    case Qt::Key_Right:
-    case Qt::Key_Down:
-        setFocusedContact((focused_ + 1) % count);
-        break;
-    case Qt::Key_Left:
-    case Qt::Key_Up:
-        setFocusedContact(focused_ <= 0 ? count - 1 : focused_ - 1);
-        break;
-    case Qt::Key_Home:
-        setFocusedContact(0);
-        break;
-    case Qt::Key_End:
-        setFocusedContact(count - 1);
-        break;
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-    case Qt::Key_Space:
-        if (focused_ >= 0) {
-            emit contactActivated(focused_);
-        }
-        break;
-    default:
-        QWidget::keyPressEvent(event);
+        case Qt::Key_Right:
+        case Qt::Key_Down: setFocusedContact((focused_ + 1) % count); break;
+        case Qt::Key_Left:
+        case Qt::Key_Up: setFocusedContact(focused_ <= 0 ? count - 1 : focused_ - 1); break;
+        case Qt::Key_Home: setFocusedContact(0); break;
+        case Qt::Key_End: setFocusedContact(count - 1); break;
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+        case Qt::Key_Space:
+            if (focused_ >= 0) {
+                emit contactActivated(focused_);
+            }
+            break;
+        default: QWidget::keyPressEvent(event);
     }
 }

@@ -60,8 +60,8 @@ QString saveDiagram(const QString& path, const CircuitDiagram& diagram, const Di
     const bool svg = QFileInfo(path).suffix().compare(QStringLiteral("svg"), Qt::CaseInsensitive) == 0;
     const QByteArray bytes = svg ? svgBytes(diagram, layout) : pngBytes(diagram, layout);
     QSaveFile file(path);
-    const bool written = !bytes.isEmpty() && file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() &&
-                         file.commit();
+    const bool written =
+        !bytes.isEmpty() && file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
     if (written) {
         return {};
     }

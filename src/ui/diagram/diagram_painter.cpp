@@ -17,9 +17,9 @@ QString textOf(const std::string& s) { return QString::fromStdString(s); }
 
 QColor kindColour(PathKind kind) {
     switch (kind) {
-    case PathKind::PickUp: return colours::pickUp;
-    case PathKind::Holding: return colours::holding;
-    case PathKind::Drop: return colours::drop;
+        case PathKind::PickUp: return colours::pickUp;
+        case PathKind::Holding: return colours::holding;
+        case PathKind::Drop: return colours::drop;
     }
     return colours::wire;
 }
@@ -27,9 +27,9 @@ QColor kindColour(PathKind kind) {
 // Pick-up paths are drawn solid, holding paths dashed, drop paths dash-dotted.
 Qt::PenStyle kindStyle(PathKind kind) {
     switch (kind) {
-    case PathKind::PickUp: return Qt::SolidLine;
-    case PathKind::Holding: return Qt::DashLine;
-    case PathKind::Drop: return Qt::DashDotLine;
+        case PathKind::PickUp: return Qt::SolidLine;
+        case PathKind::Holding: return Qt::DashLine;
+        case PathKind::Drop: return Qt::DashDotLine;
     }
     return Qt::SolidLine;
 }

@@ -18,9 +18,9 @@ inline const QColor wire{80, 80, 80};
 inline const QColor route{11, 110, 46};          // the heavy route of the current
 inline const QColor closedContact{46, 155, 74};  // fills the gap of a closed contact
 inline const QColor energisedCoil{255, 213, 79};
-inline const QColor changed{224, 128, 0};        // a contact or coil that moved in the last action
-inline const QColor fault{255, 0, 0};            // the desk's fault colour
-inline const QColor focus{25, 90, 200};          // the contact chosen from the keyboard
+inline const QColor changed{224, 128, 0};  // a contact or coil that moved in the last action
+inline const QColor fault{255, 0, 0};      // the desk's fault colour
+inline const QColor focus{25, 90, 200};    // the contact chosen from the keyboard
 inline const QColor pickUp{26, 79, 156};
 inline const QColor holding{122, 74, 0};
 inline const QColor drop{106, 27, 154};

@@ -116,8 +116,9 @@ void ExerciseMode::takeAnswer(FaultKind row) {
     const FaultKind hidden = exercise_->hiddenFault();
     QString verdict;
     if (right) {
-        verdict = hidden == FaultKind::NoFault ? QStringLiteral("Dobrze: w tym zadaniu nie było usterki.")
-                                               : QStringLiteral("Dobrze: przerwa w obwodzie %1.").arg(qs(circuitWords(hidden)));
+        verdict = hidden == FaultKind::NoFault
+                      ? QStringLiteral("Dobrze: w tym zadaniu nie było usterki.")
+                      : QStringLiteral("Dobrze: przerwa w obwodzie %1.").arg(qs(circuitWords(hidden)));
     } else {
         verdict = QStringLiteral("Źle: wskazano „%1”.").arg(qs(rowName(row)));
     }
@@ -213,11 +214,12 @@ void ExerciseMode::playScenarioFile(const QString& path) {
     std::string error;
     std::optional<Scenario> scenario;
     if (!readable) {
-        const QString reason = QFileInfo(path).isDir() ? QStringLiteral("to jest folder, nie plik")
-                                                       : fileErrorWords(file.error(), false);
+        const QString reason =
+            QFileInfo(path).isDir() ? QStringLiteral("to jest folder, nie plik") : fileErrorWords(file.error(), false);
         error = unreadableScenarioMessage(nameUtf8, reason.toStdString());
     } else {
-        ScenarioReading reading = parseScenario(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())), nameUtf8);
+        ScenarioReading reading =
+            parseScenario(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())), nameUtf8);
         error = std::move(reading.error);
         scenario = std::move(reading.scenario);
     }

@@ -46,14 +46,14 @@ void showMessage(QWidget* parent, const QString& title, const QString& text, con
 QString fileErrorWords(QFileDevice::FileError error, bool writing) {
     switch (error) {
         case QFileDevice::OpenError:
-            return writing ? QStringLiteral("nie można utworzyć pliku w tym folderze (brak uprawnień albo folder nie istnieje)")
+            return writing ? QStringLiteral(
+                                 "nie można utworzyć pliku w tym folderze (brak uprawnień albo folder nie istnieje)")
                            : QStringLiteral("nie można go otworzyć (brak uprawnień albo plik nie istnieje)");
         case QFileDevice::PermissionsError: return QStringLiteral("brak uprawnień");
         case QFileDevice::ReadError: return QStringLiteral("błąd odczytu");
         case QFileDevice::WriteError: return QStringLiteral("błąd zapisu (może brakuje miejsca na dysku)");
         case QFileDevice::ResourceError: return QStringLiteral("brak miejsca na dysku albo zasobów systemu");
-        case QFileDevice::RenameError:
-            return QStringLiteral("nie można zastąpić pliku docelowego");
+        case QFileDevice::RenameError: return QStringLiteral("nie można zastąpić pliku docelowego");
         default: return QStringLiteral("błąd pliku");
     }
 }

@@ -154,14 +154,15 @@ void ScenarioPlayer::showStep() {
     note_label_->setVisible(!note_.isEmpty());
     if (next_ >= count) {
         narration_->setText(scenario_.closingNarration.empty() ? QStringLiteral("Koniec scenariusza.")
-                                                                : qs(scenario_.closingNarration));
+                                                               : qs(scenario_.closingNarration));
         step_->setText(QStringLiteral("Wykonano wszystkie kroki (%1).").arg(count));
         mark_->markElement(nullptr);
     } else {
         const torvane::ScenarioStep& step = scenario_.steps[next_];
         narration_->setText(qs(step.narration));
         narration_->setVisible(!step.narration.empty());
-        step_->setText(QStringLiteral("Krok %1 z %2: %3").arg(next_ + 1).arg(count).arg(qs(torvane::actionPlace(step.action))));
+        step_->setText(
+            QStringLiteral("Krok %1 z %2: %3").arg(next_ + 1).arg(count).arg(qs(torvane::actionPlace(step.action))));
         mark_->markElement(driver_.elementFor(step.action));
     }
     if (next_ >= count) {

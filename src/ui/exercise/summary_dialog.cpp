@@ -20,8 +20,8 @@ namespace {
 QString qs(const std::string& text) { return QString::fromStdString(text); }
 
 QTableWidget* resultTable(QWidget* parent, const Exercise& exercise) {
-    const QStringList headers{QStringLiteral("Zadanie"),   QStringLiteral("Usterka"),   QStringLiteral("Odpowiedź"),
-                              QStringLiteral("Wynik"),     QStringLiteral("Czynności"), QStringLiteral("Czas")};
+    const QStringList headers{QStringLiteral("Zadanie"), QStringLiteral("Usterka"),   QStringLiteral("Odpowiedź"),
+                              QStringLiteral("Wynik"),   QStringLiteral("Czynności"), QStringLiteral("Czas")};
     auto* table = new QTableWidget(0, static_cast<int>(headers.size()), parent);
     table->setObjectName(QStringLiteral("ExerciseSummaryTable"));
     table->setHorizontalHeaderLabels(headers);
@@ -55,10 +55,9 @@ SummaryDialog::SummaryDialog(QWidget* parent, const Exercise& exercise)
     setObjectName(QStringLiteral("ExerciseSummaryDialog"));
     setWindowTitle(QStringLiteral("Podsumowanie ćwiczenia"));
 
-    auto* score = new QLabel(QStringLiteral("Dobrze za pierwszym razem: %1 z %2")
-                                 .arg(exercise.rightAnswers())
-                                 .arg(exercise.answeredTasks()),
-                             this);
+    auto* score = new QLabel(
+        QStringLiteral("Dobrze za pierwszym razem: %1 z %2").arg(exercise.rightAnswers()).arg(exercise.answeredTasks()),
+        this);
     score->setObjectName(QStringLiteral("ExerciseSummaryScore"));
 
     auto* buttons = new QDialogButtonBox(this);

@@ -7,7 +7,9 @@ using namespace torvane;
 
 namespace {
 
-QString fromUtf8(const std::string& text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+QString fromUtf8(const std::string& text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
 
 // Child rows carry their entry's row + 1 as internal id; entries carry 0.
 constexpr quintptr entryId = 0;
@@ -47,9 +49,7 @@ void ActionLogModel::setFaultHidden(bool hidden) {
     }
 }
 
-QString ActionLogModel::entry(int row) const {
-    return logEntry(history_[static_cast<std::size_t>(row)], narration_);
-}
+QString ActionLogModel::entry(int row) const { return logEntry(history_[static_cast<std::size_t>(row)], narration_); }
 
 QStringList ActionLogModel::steps(int row) const {
     QStringList lines;

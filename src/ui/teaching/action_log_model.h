@@ -7,7 +7,7 @@
 namespace torvane {
 class History;
 struct ActionRecord;
-}
+}  // namespace torvane
 
 // An action's "Przebieg" entry as the log and the relay chart show it: "12. Wbl (stacja A): ...".
 [[nodiscard]] QString logEntry(const torvane::ActionRecord& record, torvane::NarrationOptions options = {});

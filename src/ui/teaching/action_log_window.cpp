@@ -75,10 +75,11 @@ void ActionLogWindow::showDropped() {
     const std::size_t dropped = history_.dropped();
     droppedNote_->setVisible(dropped != 0);
     if (dropped != 0) {
-        droppedNote_->setText(QStringLiteral("Przebieg przechowuje ostatnie %1 działań; wcześniejszych "
-                                             "usunięto: %2.")
-                                  .arg(QLocale(QLocale::Polish).toString(static_cast<qulonglong>(torvane::History::capacity)))
-                                  .arg(dropped));
+        droppedNote_->setText(
+            QStringLiteral("Przebieg przechowuje ostatnie %1 działań; wcześniejszych "
+                           "usunięto: %2.")
+                .arg(QLocale(QLocale::Polish).toString(static_cast<qulonglong>(torvane::History::capacity)))
+                .arg(dropped));
     }
 }
 

@@ -19,7 +19,7 @@ inline constexpr int rowHeight = 14;
 inline constexpr int stationGap = 8;
 inline constexpr int columnWidth = 22;
 inline constexpr int footerHeight = 104;  // the key names, written upwards
-inline constexpr int barInset = 3;  // above and below a bar within its row
+inline constexpr int barInset = 3;        // above and below a bar within its row
 
 // Top of a row, station B's rows below a gap.
 [[nodiscard]] int rowTop(std::size_t row);

@@ -41,8 +41,7 @@ protected:
 
 }  // namespace
 
-RelayChartCanvas::RelayChartCanvas(const torvane::History& history, const torvane::RelayChart& chart,
-                                   QWidget* parent)
+RelayChartCanvas::RelayChartCanvas(const torvane::History& history, const torvane::RelayChart& chart, QWidget* parent)
     : QWidget(parent), history_(history), chart_(chart) {
     setObjectName(QStringLiteral("WykresKolumny"));
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -177,8 +176,8 @@ bool RelayChartWindow::saveTo(const QString& path) {
     if (problem.isEmpty()) {
         return true;
     }
-    auto* message = new QMessageBox(QMessageBox::Critical, QStringLiteral("Wykres przekaźników"), problem,
-                                    QMessageBox::Ok, this);
+    auto* message =
+        new QMessageBox(QMessageBox::Critical, QStringLiteral("Wykres przekaźników"), problem, QMessageBox::Ok, this);
     message->setObjectName(QStringLiteral("WykresBladZapisu"));
     message->setAttribute(Qt::WA_DeleteOnClose);
     message->open();

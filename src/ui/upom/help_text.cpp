@@ -2,8 +2,7 @@
 
 #include "access/desk_shortcuts.h"
 
-QStringList helpTextLines()
-{
+QStringList helpTextLines() {
     // Shown exactly as written: lines 5, 6, 9, 10, 13, 18, 21 and 25 keep the blank they end with.
     static const char16_t* const lines[] = {
         u"OPIS PROGRAMU",
@@ -39,8 +38,7 @@ QStringList helpTextLines()
     return result;
 }
 
-QStringList keyboardHelpLines()
-{
+QStringList keyboardHelpLines() {
     QStringList result;
     for (const std::string& line : torvane::shortcutHelpLines())
         result.append(QString::fromStdString(line));

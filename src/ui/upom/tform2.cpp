@@ -14,8 +14,7 @@
 TForm2::TForm2(QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                           Qt::WindowCloseButtonHint),
-      richEdit_(new QPlainTextEdit(this))
-{
+      richEdit_(new QPlainTextEdit(this)) {
     setObjectName(QStringLiteral("Form2"));
     setWindowTitle(QStringLiteral("Opis programu"));
     setFont(deskFont(kDeskFont8pt));
@@ -45,8 +44,7 @@ TForm2::TForm2(QWidget* parent)
     connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, &TForm2::focusWindowChanged);
 }
 
-void TForm2::showNonModal()
-{
+void TForm2::showNonModal() {
     // Within a click that has made another window active: the release that ends it ran this command.
     if (deactivationPending_)
         shownDuringClick_ = true;
@@ -55,23 +53,20 @@ void TForm2::showNonModal()
 
 void TForm2::FormDeactivate() { close(); }
 
-bool TForm2::isAnotherProgramWindow(const QWindow* window)
-{
+bool TForm2::isAnotherProgramWindow(const QWindow* window) {
     // Pop-ups and tooltips (the window's own context menu among them) do not count as another window
     // becoming active.
     return window != nullptr && window->type() != Qt::Popup && window->type() != Qt::ToolTip;
 }
 
-void TForm2::watchReleases()
-{
+void TForm2::watchReleases() {
     // Every event of the program passes an application filter, so it is there only while needed.
     QCoreApplication::instance()->removeEventFilter(this);
     if (deactivationPending_)
         QCoreApplication::instance()->installEventFilter(this);
 }
 
-void TForm2::focusWindowChanged(QWindow* now)
-{
+void TForm2::focusWindowChanged(QWindow* now) {
     // Leaving for another program keeps the window.
     if (!isVisible() || now == windowHandle() || !isAnotherProgramWindow(now))
         return;
@@ -87,8 +82,7 @@ void TForm2::focusWindowChanged(QWindow* now)
     FormDeactivate();
 }
 
-bool TForm2::eventFilter(QObject* watched, QEvent* event)
-{
+bool TForm2::eventFilter(QObject* watched, QEvent* event) {
     // Every release reaches the window it happens in first; the command it may trigger runs after this
     // filter, so the decision is queued behind it.
     if (deactivationPending_ && watched->isWindowType() && event->type() == QEvent::MouseButtonRelease &&
@@ -97,8 +91,7 @@ bool TForm2::eventFilter(QObject* watched, QEvent* event)
     return QWidget::eventFilter(watched, event);
 }
 
-void TForm2::settleDeactivation()
-{
+void TForm2::settleDeactivation() {
     if (!deactivationPending_)
         return;
     deactivationPending_ = false;
