@@ -6,6 +6,8 @@ scripts/install-deps.sh
 export QT_QPA_PLATFORM=offscreen
 jobs="$(nproc)"
 
+scripts/check-format.sh  # every C++ file as clang-format writes it
+
 cmake -S . -B build/test -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build build/test -j"$jobs"
 ctest --test-dir build/test --output-on-failure -j"$jobs"
