@@ -142,6 +142,29 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(isActive(help) && isOnTop(help), kTimeoutMs);
     }
 
+    // "POMOC" clicked while another of the program's windows is active: the click makes the main window
+    // active, and that is reported after the command has asked for the help window, which the window
+    // system has not mapped yet. The help window opens and stays open.
+    void helpOpensFromAnotherActiveWindow() {
+        TAboutBox& about = shown_.program().aboutBox();
+        TForm2& help = shown_.program().form2();
+        QVERIFY(clickOn(command("Oprogramie1")));
+        QTRY_VERIFY_WITH_TIMEOUT(isActive(about) && isOnTop(about), kTimeoutMs);
+        QVERIFY(settle());
+
+        helpHidings_ = 0;
+        QVERIFY(clickOn(command("Pulpity1")));
+        QTRY_VERIFY_WITH_TIMEOUT(isActive(help) && isOnTop(help), kTimeoutMs);
+        QVERIFY(settle());
+        QVERIFY(settle());
+        QVERIFY(help.isVisible());
+        QCOMPARE(helpHidings_, 0);
+
+        // Once it has been active, leaving it for the main window hides it as before.
+        QVERIFY(clickOn(emptyMenuBar()));
+        QTRY_VERIFY_WITH_TIMEOUT(help.isHidden(), kTimeoutMs);
+    }
+
     void aboutBoxComesToFront() {
         TAboutBox& about = shown_.program().aboutBox();
         TForm1& main = shown_.window();

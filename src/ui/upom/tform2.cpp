@@ -48,6 +48,7 @@ void TForm2::showNonModal() {
     // Within a click that has made another window active: the release that ends it ran this command.
     if (deactivationPending_)
         shownDuringClick_ = true;
+    awaitingActivation_ = QGuiApplication::focusWindow() != windowHandle();
     showNonModalWindow(*this, kOuterSize, placed_);
 }
 
@@ -67,8 +68,12 @@ void TForm2::watchReleases() {
 }
 
 void TForm2::focusWindowChanged(QWindow* now) {
+    if (now == windowHandle()) {
+        awaitingActivation_ = false;
+        return;
+    }
     // Leaving for another program keeps the window.
-    if (!isVisible() || now == windowHandle() || !isAnotherProgramWindow(now))
+    if (!isVisible() || !isAnotherProgramWindow(now) || awaitingActivation_)
         return;
     if (QGuiApplication::mouseButtons() != Qt::NoButton) {
         deactivationPending_ = true;
@@ -99,7 +104,7 @@ void TForm2::settleDeactivation() {
     const bool shown = shownDuringClick_;
     shownDuringClick_ = false;
     const QWindow* active = QGuiApplication::focusWindow();
-    if (shown || !isVisible() || active == windowHandle() || !isAnotherProgramWindow(active) ||
+    if (shown || awaitingActivation_ || !isVisible() || active == windowHandle() || !isAnotherProgramWindow(active) ||
         windowSystemFocusIsOn(*this))
         return;
     FormDeactivate();

@@ -52,4 +52,7 @@ private:
     bool deactivationPending_ = false;
     // "POMOC" ran while that decision waited.
     bool shownDuringClick_ = false;
+    // Shown, and not yet made active by the window system: another window becoming active meanwhile is
+    // the click that ran "POMOC", reported late, not the user leaving this window.
+    bool awaitingActivation_ = false;
 };
