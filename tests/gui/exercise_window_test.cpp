@@ -126,6 +126,23 @@ private:
         }
         return nullptr;
     }
+    // The bars under the desk stay as wide as the desk whatever texts they show (a word-wrapped
+    // explanation must make them taller, not wider), and no text is cut off at the bottom. What is
+    // wrong, or nothing.
+    QString barMisfit(const char* name) {
+        const QWidget* bar = visible(QString::fromLatin1(name));
+        if (bar == nullptr) {
+            return QStringLiteral("%1 is not shown").arg(name);
+        }
+        const int deskWidth = shown_.window().frameGeometry().width();
+        if (bar->width() != deskWidth) {
+            return QStringLiteral("%1 is %2 px wide, the desk %3 px").arg(name).arg(bar->width()).arg(deskWidth);
+        }
+        if (bar->hasHeightForWidth() && bar->height() < bar->heightForWidth(bar->width())) {
+            return QStringLiteral("%1 is too low for its texts").arg(name);
+        }
+        return {};
+    }
     void clickVisible(const char* name) {
         QWidget* w = nullptr;
         QVERIFY2(QTest::qWaitFor([&] { return (w = visible(QString::fromLatin1(name))) != nullptr; }, 2000), name);
@@ -250,6 +267,7 @@ void ExerciseWindowTest::wholeExerciseOfThreeTasksByClicks() {
             shown_.click(key);
         }
         QCOMPARE(outlinedIndicators(), 0);
+        QVERIFY2(barMisfit("ExerciseBar").isEmpty(), qPrintable(barMisfit("ExerciseBar")));
         answer(answers[task]);
         const bool right = task != 1;
         QVERIFY2(labelText("ExerciseVerdict").startsWith(right ? "Dobrze" : "Źle"),
@@ -258,6 +276,7 @@ void ExerciseWindowTest::wholeExerciseOfThreeTasksByClicks() {
                  qPrintable(labelText("ExerciseExplanation")));
         QVERIFY(outlinedIndicators() > 0);
         QCOMPARE(mode_->exercise()->currentResult().actionsUsed, 2);
+        QVERIFY2(barMisfit("ExerciseBar").isEmpty(), qPrintable(barMisfit("ExerciseBar")));
         clickVisible("ExerciseNextButton");
     }
     QVERIFY(!mode_->running());
@@ -386,6 +405,7 @@ void ExerciseWindowTest::scenarioPlayedByDalejAndByTheTrainee() {
     shown_.click("bpoz1");  // not the step the scenario expects
     QCOMPARE(player->nextStep(), 2u);
     QVERIFY(labelText("ScenarioNote").startsWith("Naciśnięto „Poz (stacja A)”"));
+    QVERIFY2(barMisfit("ScenarioPlayer").isEmpty(), qPrintable(barMisfit("ScenarioPlayer")));
 
     clickVisible("ScenarioForward");
     QCOMPARE(labelText("ScenarioNarration"), QStringLiteral("Koniec."));

@@ -5,6 +5,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "ui/exercise/bar_height.h"
+
 namespace {
 
 QPushButton* button(QWidget* parent, const char* name, const QString& text) {
@@ -70,7 +72,7 @@ void ExerciseBar::showTask(int number, int count) {
     explanation_->hide();
     diagram_->hide();
     next_->hide();
-    adjustSize();
+    fitHeightToTexts(*this);
 }
 
 void ExerciseBar::showReveal(const QString& verdict, const QString& explanation, bool lastTask) {
@@ -83,7 +85,7 @@ void ExerciseBar::showReveal(const QString& verdict, const QString& explanation,
     diagram_->setVisible(diagramAvailable_);
     next_->show();
     next_->setFocus();
-    adjustSize();
+    fitHeightToTexts(*this);
 }
 
 void ExerciseBar::setDiagramLinkShown(bool shown) { diagramAvailable_ = shown; }
@@ -91,9 +93,7 @@ void ExerciseBar::setDiagramLinkShown(bool shown) { diagramAvailable_ = shown; }
 void ExerciseBar::present() {
     if (!placed_) {
         placed_ = true;
-        const QRect frame = desk_->frameGeometry();
-        resize(qMax(frame.width(), minimumWidth()), sizeHint().height());
-        move(frame.left(), frame.bottom() + 4);
+        placeUnder(*this, *desk_);
     }
     show();
     raise();

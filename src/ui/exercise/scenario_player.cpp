@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 
 #include "exercise/action_labels.h"
+#include "ui/exercise/bar_height.h"
 #include "ui/exercise/desk_driver.h"
 #include "ui/exercise/key_mark.h"
 #include "ui/tform1.h"
@@ -78,9 +79,7 @@ void ScenarioPlayer::play(torvane::Scenario scenario, const QString& fileName) {
     title_->setText(QStringLiteral("Scenariusz: %1").arg(fileName));
     if (!placed_) {
         placed_ = true;
-        const QRect frame = parentWidget()->frameGeometry();
-        resize(qMax(frame.width(), minimumWidth()), sizeHint().height());
-        move(frame.left(), frame.bottom() + 4);
+        placeUnder(*this, *parentWidget());
     }
     show();
     raise();
@@ -168,5 +167,5 @@ void ScenarioPlayer::showStep() {
     if (next_ >= count) {
         narration_->setVisible(true);
     }
-    adjustSize();
+    fitHeightToTexts(*this);
 }
