@@ -2,9 +2,8 @@
 # x11_session_run.sh WM COMMAND [ARGUMENT...]
 #
 # Runs COMMAND on an X server of its own (Xvfb), under the window manager WM ("twm") or under none
-# ("none"); TORVANE_X11_WM tells COMMAND which. The server picks a free display itself (-displayfd),
-# so that tests running side by side do not race for one. Exits 77 (skipped) where the server cannot
-# be had; a missing twm or xdotool is a failure, as scripts/install-deps.sh installs both.
+# ("none"); TORVANE_X11_WM tells COMMAND which. Exits 77 (skipped) where the server cannot be had; a
+# missing twm or xdotool is a failure, as scripts/install-deps.sh installs both.
 set -u
 wm="$1"
 shift
@@ -16,24 +15,17 @@ for tool in xdotool xwininfo xprop; do
   command -v "$tool" >/dev/null 2>&1 || { echo "$tool is not installed (scripts/install-deps.sh)"; exit 1; }
 done
 
+here="$(cd "$(dirname "$0")" && pwd)"
+. "$here/xvfb_start.sh"
+
 work="$(mktemp -d)"
 pids=""
-trap 'for p in $pids; do kill "$p" 2>/dev/null; wait "$p" 2>/dev/null; done; rm -rf "$work"' EXIT
+xvfb_pid=""
+# The window manager first, then the server.
+trap 'for p in $pids $xvfb_pid; do kill "$p" 2>/dev/null; wait "$p" 2>/dev/null; done; rm -rf "$work"' EXIT
 # Small enough that the main window, put in the top-left corner, lies under the middle of the screen,
 # where the secondary windows open.
-Xvfb -displayfd 3 -screen 0 800x600x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-pids="$!"
-for _ in $(seq 100); do
-  [ -s "$work/display" ] && break
-  sleep 0.1
-done
-if ! [ -s "$work/display" ]; then
-  echo "skipped: the X server did not start"
-  cat "$work/xvfb.log"
-  exit 77
-fi
-DISPLAY=":$(cat "$work/display")"
-export DISPLAY
+xvfb_start "$work" 800x600x24
 
 case "$wm" in
   twm)
@@ -45,8 +37,7 @@ case "$wm" in
       for font in TitleFont ResizeFont MenuFont IconFont IconManagerFont; do printf '%s "fixed"\n' "$font"; done
     } >"$work/twmrc"
     LC_ALL=C twm -f "$work/twmrc" 2>"$work/twm.log" &
-    # The trap stops the window manager first, then the server.
-    pids="$! $pids"
+    pids="$!"
     ;;
   none) ;;
   *) echo "unknown window manager: $wm"; exit 2 ;;
