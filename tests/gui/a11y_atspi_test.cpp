@@ -119,11 +119,17 @@ QList<Node> A11yAtspiTest::tree() {
 }
 
 Node A11yAtspiTest::find(const QString& name, const QString& role) {
-    for (const Node& node : tree()) {
-        if (node.name == name && node.role == role) {
-            return node;
+    // The bridge replaces objects as the window changes, and a walk that meets one being replaced misses
+    // its subtree; on a loaded machine that happens now and then, so a missing node is looked for again.
+    QDeadlineTimer deadline(5000);
+    do {
+        for (const Node& node : tree()) {
+            if (node.name == name && node.role == role) {
+                return node;
+            }
         }
-    }
+        QTest::qWait(100);
+    } while (!deadline.hasExpired());
     return {};
 }
 
