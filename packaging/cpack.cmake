@@ -18,10 +18,11 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "Torvane developers <torvane@example.org>")
 set(CPACK_DEBIAN_PACKAGE_SECTION education)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
-# The Qt libraries come from the binary's own links; the desk's bitmap font is only looked up by name,
-# so its package is named here.
+# The Qt libraries come from the binary's own links. Two packages are only read at run time, so they are
+# named here: fonts-wine (Tahoma, the stand-in when the desk's own fonts cannot be read) and Qt's
+# translations (its file and print dialogs in Polish).
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS fonts-wine)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-wine, qt6-translations-l10n")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 
 include(CPack)

@@ -15,6 +15,7 @@ package_packages=(
 )
 # Running it, testing it, analysing it.
 other_packages=(
+  qt6-translations-l10n  # Qt's own dialogs in Polish
   googletest libgtest-dev libbenchmark-dev
   xvfb xauth x11-utils
   twm xdotool  # a real window manager and real clicks for the window-front test

@@ -10,5 +10,7 @@ target_sources(torvane_ui PRIVATE
   desk_colour.h
   tform1_program.h
   tform1_program.cpp
+  qt_texts.h
+  qt_texts.cpp
   tform1_exercise.cpp
 )

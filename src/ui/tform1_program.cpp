@@ -12,6 +12,7 @@
 #include "ui/app_icon.h"
 #include "ui/exercise/exercise_mode.h"
 #include "ui/fonts.h"
+#include "ui/qt_texts.h"
 #include "ui/tform1.h"
 #include "ui/upom/tform2.h"
 
@@ -22,6 +23,7 @@ void prepareLook(QApplication& app) {
     // file name (Wayland's app id) tie them to the desktop entry.
     QCoreApplication::setApplicationName(QStringLiteral("torvane"));
     QGuiApplication::setDesktopFileName(QStringLiteral(TORVANE_APP_ID));
+    installPolishQtTexts(app);
     registerDeskFonts();
     // The desk was drawn for the classic bevelled keys and 13x13 check boxes at 96 dpi.
     if (QStyle* classic = QStyleFactory::create(QStringLiteral("Windows"))) {

@@ -3,11 +3,16 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QFileDialog>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+
+#include <memory>
 
 #include "shown_program.h"
 #include "ui/about/taboutbox.h"
@@ -35,6 +40,7 @@ private slots:
     void helpWindowShownHiddenAndShownAgain();
     void aboutBoxShownHiddenAndShownAgain();
     void closingTheMainWindowEndsTheProgram();
+    void qtsOwnWindowsSpeakPolish();
 
 private:
     // A click on a command of the menu bar, as a user makes it.
@@ -245,6 +251,31 @@ void WindowMenusTest::closingTheMainWindowEndsTheProgram() {
     QVERIFY(aliveAfterSecondariesClosed);
     QVERIFY(secondariesOpenAtTheEnd);
     QVERIFY(!shown_.window().isVisible());
+}
+
+void WindowMenusTest::qtsOwnWindowsSpeakPolish() {
+    // The dialog that "Odtwórz scenariusz…" opens where the desktop offers none of its own.
+    QFileDialog dialog(&shown_.window(), QStringLiteral("Odtwórz scenariusz"));
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.show();
+    QStringList texts;
+    for (const QAbstractButton* button : dialog.findChildren<QAbstractButton*>()) {
+        texts << button->text();
+    }
+    for (const QLabel* label : dialog.findChildren<QLabel*>()) {
+        texts << label->text();
+    }
+    // The help text's context menu.
+    auto* help = shown_.program().form2().findChild<QPlainTextEdit*>(QStringLiteral("RichEdit1"));
+    QVERIFY(help != nullptr);
+    std::unique_ptr<QMenu> menu(help->createStandardContextMenu());
+    for (const QAction* action : menu->actions()) {
+        texts << action->text();
+    }
+    for (const char* polish : {"&Otwórz", "Anuluj", "Szukaj w:", "Nazwa &pliku:", "S&kopiuj\tCtrl+C"}) {
+        QVERIFY2(texts.contains(QString::fromUtf8(polish)), qPrintable(texts.join(QStringLiteral(" | "))));
+    }
 }
 
 QTEST_MAIN(WindowMenusTest)
