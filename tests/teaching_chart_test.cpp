@@ -78,6 +78,24 @@ TEST(RelayChart, FaultInForceIsOneSpanFromArmingToReset) {
     }
 }
 
+// In an exercise the chart must not tell which fault was drawn: the fault row chosen shows only that the
+// choice changed, and no span is shaded; the bars, which the trainee is to read, stay.
+TEST(RelayChart, HiddenFaultLeavesNoNameAndNoSpan) {
+    const DeskSession session = played({rg5, bwbl1, bpoz2, rg7, bwbl1});
+    const RelayChart shown = buildRelayChart(session.history());
+    const RelayChart hidden = buildRelayChart(session.history(), true);
+    expectChartFollowsHistory(hidden, session.history());
+    EXPECT_TRUE(hidden.faultSpans.empty());
+    EXPECT_FALSE(shown.faultSpans.empty());
+    EXPECT_EQ(hidden.bars, shown.bars);
+    for (std::size_t column = 0; column < hidden.columnCount; ++column) {
+        const bool faultRow = faultRowOf(hidden.actions[column]).has_value();
+        EXPECT_EQ(hidden.label(column), faultRow ? "Wybór usterki" : shown.label(column)) << column;
+    }
+    EXPECT_EQ(shown.label(0), "Usterka: Dp");
+    EXPECT_EQ(shown.label(3), "Usterka: Op");
+}
+
 TEST(RelayChart, StartsAfterTheLastNeutralCommand) {
     const DeskSession session = played({bwbl1, Stneutralny1, bwbl2, Stneutralny1, bwbl1, bpoz2});
     const RelayChart chart = buildRelayChart(session.history());

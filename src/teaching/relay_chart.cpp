@@ -48,6 +48,8 @@ constexpr std::array<std::string_view, userActionCount> columnLabels{
     "",
 };
 
+constexpr std::string_view hiddenFaultLabel = "Wybór usterki";
+
 void extend(std::vector<ColumnSpan>& spans, std::size_t column) {
     if (!spans.empty() && spans.back().last + 1 == column) {
         spans.back().last = column;
@@ -76,6 +78,11 @@ bool energised(const BlockModel& model, std::size_t row) {
 
 std::string_view columnLabel(UserAction action) { return columnLabels[static_cast<std::size_t>(action)]; }
 
+std::string_view RelayChart::label(std::size_t column) const {
+    const UserAction action = actions[column];
+    return faultHidden && faultRowOf(action) ? hiddenFaultLabel : columnLabel(action);
+}
+
 bool RelayChart::energisedAt(std::size_t row, std::size_t column) const {
     const auto [from, to] = barsBetween(row, column, column);
     return from != to;
@@ -89,8 +96,9 @@ std::pair<std::size_t, std::size_t> RelayChart::barsBetween(std::size_t row, std
     return {static_cast<std::size_t>(begin - spans.begin()), static_cast<std::size_t>(end - spans.begin())};
 }
 
-RelayChart buildRelayChart(const History& history) {
+RelayChart buildRelayChart(const History& history, bool hideFault) {
     RelayChart chart;
+    chart.faultHidden = hideFault;
     chart.firstRecord = history.chartStart();
     chart.columnCount = history.size() - chart.firstRecord;
     chart.actions.reserve(chart.columnCount);
@@ -103,7 +111,7 @@ RelayChart buildRelayChart(const History& history) {
             }
         }
         const FaultKind fault = record.after.activeFault;
-        if (fault != FaultKind::NoFault) {
+        if (fault != FaultKind::NoFault && !hideFault) {
             if (!chart.faultSpans.empty() && chart.faultSpans.back().fault == fault &&
                 chart.faultSpans.back().columns.last + 1 == column) {
                 chart.faultSpans.back().columns.last = column;

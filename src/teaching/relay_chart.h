@@ -49,13 +49,17 @@ struct RelayChart {
     std::vector<UserAction> actions;                          // one per column
     std::array<std::vector<ColumnSpan>, chartRowCount> bars;  // per row, in column order
     std::vector<FaultSpan> faultSpans;                        // in column order
+    // Built for an exercise: no fault spans, and a fault row's column says only that the choice changed.
+    bool faultHidden = false;
 
+    // The words under a column: its action's label, or "Wybór usterki" for a fault row while hidden.
+    [[nodiscard]] std::string_view label(std::size_t column) const;
     [[nodiscard]] bool energisedAt(std::size_t row, std::size_t column) const;
     // The bars of a row that reach into the columns [first, last], as a range into bars[row].
     [[nodiscard]] std::pair<std::size_t, std::size_t> barsBetween(std::size_t row, std::size_t first,
                                                                   std::size_t last) const;
 };
 
-[[nodiscard]] RelayChart buildRelayChart(const History& history);
+[[nodiscard]] RelayChart buildRelayChart(const History& history, bool hideFault = false);
 
 }  // namespace torvane

@@ -203,7 +203,9 @@ private:
         if (RelayChartWindow* chart = shown_.window().relayChartWindow()) {
             QStringList entries;
             for (int column = 0; column < static_cast<int>(chart->chart().columnCount); ++column) {
-                entries << chart->canvas().columnEntry(column);
+                const std::string_view label = chart->chart().label(static_cast<std::size_t>(column));
+                entries << chart->canvas().columnEntry(column)
+                        << QString::fromUtf8(label.data(), static_cast<qsizetype>(label.size()));
             }
             sources.append({QStringLiteral("Wykres przekaźników"), entries});
             if (!chart->chart().faultSpans.empty()) {

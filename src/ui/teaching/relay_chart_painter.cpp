@@ -111,7 +111,7 @@ void paintChartColumns(QPainter& painter, const RelayChart& chart, int left, con
         painter.translate(x, g::height());
         painter.rotate(-90);
         painter.drawText(QRect(4, 0, g::footerHeight - 8, g::columnWidth), Qt::AlignRight | Qt::AlignVCenter,
-                         text(columnLabel(chart.actions[column])));
+                         text(chart.label(column)));
         painter.restore();
     }
 }

@@ -142,10 +142,7 @@ void RelayChartWindow::showEvent(QShowEvent* event) {
 
 void RelayChartWindow::rebuild() {
     stale_ = false;
-    chart_ = torvane::buildRelayChart(history_);
-    if (faultHidden_) {
-        chart_.faultSpans.clear();
-    }
+    chart_ = torvane::buildRelayChart(history_, faultHidden_);
     canvas_->resize(std::max(g::columnsWidth(chart_.columnCount), 1), g::height());
     canvas_->update();
     // The newest action in view.
