@@ -1,5 +1,7 @@
 #include "diagram/circuit_diagram.h"
 
+#include <algorithm>
+
 #include "diagram/contact_names.h"
 
 namespace torvane::diagram {
@@ -170,7 +172,7 @@ std::vector<std::string> diagramText(const CircuitDiagram& d) {
     std::vector<std::string> lines;
     lines.push_back(d.title + ".");
     for (const DiagramCoil& coil : d.coils) {
-        lines.push_back("Cewka " + relayWithStation(coil.relay, coil.station) + ": " + stateWord(coil.energised) +
+        lines.push_back("Przekaźnik " + relayWithStation(coil.relay, coil.station) + ": " + stateWord(coil.energised) +
                         (coil.changed ? " (zmiana w ostatniej akcji)." : "."));
     }
     if (!d.trunkElements.empty()) {
@@ -189,12 +191,21 @@ std::vector<std::string> diagramText(const CircuitDiagram& d) {
     } else {
         lines.push_back("Żadna ścieżka nie przewodzi.");
     }
+    // A latching relay stays up with no current at all, which the two lines above would otherwise
+    // seem to contradict.
+    if (d.latching && (!d.trunkConducts || d.conductingPath < 0)) {
+        lines.push_back(d.coils.size() > 1 ? "Bez prądu w obwodzie przekaźniki zachowują swój stan."
+                                           : "Bez prądu w obwodzie przekaźnik zachowuje swój stan.");
+    }
     if (!d.faultLine.empty()) {
         lines.push_back(d.faultLine);
     }
+    // A contact that stands in two paths (the line circuit's) is named once.
+    std::vector<std::string_view> named;
     std::string changed;
     for (const DiagramContact& c : d.contacts) {
-        if (c.changed) {
+        if (c.changed && std::find(named.begin(), named.end(), c.description) == named.end()) {
+            named.push_back(c.description);
             changed += changed.empty() ? "" : "; ";
             changed += c.description;
         }

@@ -1,10 +1,14 @@
 // What a circuit diagram shows, without a display: labels, contact states, the conducting path, the
 // break, what changed, the text form and where each relay's circuit is found.
 
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include "diagram/circuit_diagram.h"
 #include "diagram/contact_names.h"
+#include "model/block_model.h"
+#include "model/circuits.h"
 #include "tests/diagram/sample_circuits.h"
 
 namespace {
@@ -150,7 +154,7 @@ TEST(DiagramText, ReadsTheCoilEveryPathWithItsContactsAndWhichConducts) {
     // NOLINTBEGIN(bugprone-suspicious-missing-comma)
     const std::vector<std::string> expected = {
         "Obwód przekaźnika Nc stacji B.",
-        "Cewka Nc stacji B: wzbudzony (zmiana w ostatniej akcji).",
+        "Przekaźnik Nc stacji B: wzbudzony (zmiana w ostatniej akcji).",
         "Od szyny plus szeregowo: styk tylny przekaźnika Op stacji B: zamknięty, szeregowo styk tylny przekaźnika "
         "Ic stacji B: zamknięty.",
         "Ścieżka 1, wzbudzenie: styk przedni przekaźnika Pwl stacji B: zamknięty lub styk przedni przekaźnika Zp "
@@ -162,6 +166,46 @@ TEST(DiagramText, ReadsTheCoilEveryPathWithItsContactsAndWhichConducts) {
     };
     // NOLINTEND(bugprone-suspicious-missing-comma)
     EXPECT_EQ(lines, expected);
+}
+
+// Dp is up in the basic state with its circuit open: the text must say that a latching relay keeps its
+// state without current, and must not say so of a relay that drops when its circuit opens.
+TEST(DiagramText, SaysWhenALatchingRelayKeepsItsStateWithoutCurrent) {
+    BlockModel basic;
+    stzasadniczy(basic);
+    const std::string keeps = "Bez prądu w obwodzie przekaźnik zachowuje swój stan.";
+    const auto says = [&](CircuitId id) {
+        const std::vector<std::string> lines = diagramText(buildDiagram(circuitFor(id), Station::A, basic, nullptr));
+        return std::find(lines.begin(), lines.end(), keeps) != lines.end();
+    };
+    ASSERT_TRUE(basic.stationA.Dp);
+    EXPECT_TRUE(says(CircuitId::Dp));
+    EXPECT_FALSE(says(CircuitId::Wbl));
+
+    BlockModel picking = basic;  // current through the trunk and the pick-up path: no word of holding
+    picking.stationA.Ic = true;
+    picking.stationA.Zwbl = true;
+    const CircuitDiagram dp = buildDiagram(circuitFor(CircuitId::Dp), Station::A, picking, nullptr);
+    ASSERT_TRUE(dp.trunkConducts);
+    ASSERT_GE(dp.conductingPath, 0);
+    const std::vector<std::string> lines = diagramText(dp);
+    EXPECT_EQ(std::find(lines.begin(), lines.end(), keeps), lines.end());
+}
+
+// The line circuit has station B's Dp in two paths; a change of it is named once.
+TEST(DiagramText, NamesAChangedContactOnceThoughItStandsInTwoPaths) {
+    BlockModel before;
+    stzasadniczy(before);
+    BlockModel now = before;
+    now.stationB.Dp = !before.stationB.Dp;
+    const CircuitDiagram d = buildDiagram(circuitFor(CircuitId::PwlLzs), Station::A, now, &before);
+    const auto changedContacts =
+        std::count_if(d.contacts.begin(), d.contacts.end(), [](const DiagramContact& c) { return c.changed; });
+    ASSERT_GE(changedContacts, 2);  // the same contact, drawn in both paths
+    const std::vector<std::string> lines = diagramText(d);
+    const std::string& last = lines.back();
+    ASSERT_EQ(last.rfind("Zmienione w ostatniej akcji: ", 0), 0U) << last;
+    EXPECT_EQ(last.find(';'), std::string::npos) << last;
 }
 
 TEST(DiagramSites, EachCoilLeadsToTheCircuitThatDrivesIt) {

@@ -115,8 +115,9 @@ void DiagramWindowTest::followsARunWithItsMarksAndEntry() {
     QVERIFY(d.contacts[static_cast<std::size_t>(holding)].changed);
     QCOMPARE(child<QLabel>("przebieg")->text(),
              QStringLiteral("Ostatnia akcja: ") + QString::fromStdString(entryText(session_->history().back())));
-    QVERIFY(
-        child<QPlainTextEdit>("opisTekstowy")->toPlainText().contains(QStringLiteral("Cewka Wbl stacji A: wzbudzony")));
+    QVERIFY(child<QPlainTextEdit>("opisTekstowy")
+                ->toPlainText()
+                .contains(QStringLiteral("Przekaźnik Wbl stacji A: wzbudzony")));
 
     perform(UserAction::bpoz2);  // permission from B: Wbl A lets go again
     QVERIFY(!canvas()->diagram().coils.at(0).energised);
