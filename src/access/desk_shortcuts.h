@@ -57,7 +57,7 @@ inline constexpr std::array<CommandKey, 6> commandKeys{{
     {"Tab", "przechodzi do następnego przycisku pulpitu i do wyboru usterki"},
     {"F10", "otwiera menu (strzałki, Enter, Escape)"},
     {"Shift+F10", "otwiera menu podręczne „St. neutralny” (także klawisz menu)"},
-    {"Escape", "zamyka okno „Opis programu”"},
+    {"Escape", "zamyka okno „Opis programu” i okna z menu NAUKA"},
 }};
 
 // The help window's section on the keyboard: its heading, then one line per key ("W – Wbl stacji A").

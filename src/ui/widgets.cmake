@@ -7,6 +7,7 @@ target_sources(torvane_ui PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/tspotlabel.cpp
   ${CMAKE_CURRENT_LIST_DIR}/fonts.h
   ${CMAKE_CURRENT_LIST_DIR}/fonts.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/escape_closes.h
   ${CMAKE_CURRENT_LIST_DIR}/non_modal_window.h
   ${CMAKE_CURRENT_LIST_DIR}/non_modal_window.cpp
   ${CMAKE_CURRENT_LIST_DIR}/upom/help_text.h

@@ -66,6 +66,8 @@ private slots:
     void exportsThroughTheDialog();
     void exportThatCannotBeWrittenLeavesNoFile_data();
     void exportThatCannotBeWrittenLeavesNoFile();
+    void escapeClosesEachWindow_data();
+    void escapeClosesEachWindow();
 
 private:
     void chooseFromNauka(const char* item) {
@@ -99,6 +101,33 @@ private:
 
     ShownProgram shown_;
 };
+
+void TeachingWindowsTest::escapeClosesEachWindow_data() {
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<QString>("window");
+    QTest::newRow("Przebieg") << "Przebieg1"
+                              << "Przebieg";
+    QTest::newRow("Wykres przekaźników") << "Wykresprzekaznikow1"
+                                         << "WykresPrzekaznikow";
+    QTest::newRow("Obwody przekaźników") << "ObwodyPrzekaznikow1"
+                                         << "ObwodyPrzekaznikow";
+}
+
+void TeachingWindowsTest::escapeClosesEachWindow() {
+    QFETCH(QString, item);
+    QFETCH(QString, window);
+    chooseFromNauka(item.toLatin1().constData());
+    QWidget* opened = nullptr;
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+        opened = top->objectName() == window ? top : opened;
+    }
+    QVERIFY2(opened != nullptr, qPrintable(window));
+    QVERIFY(QTest::qWaitForWindowActive(opened));
+    QWidget* focused = QApplication::focusWidget() != nullptr ? QApplication::focusWidget() : opened;
+    QTest::keyClick(focused, Qt::Key_Escape);
+    QVERIFY(!opened->isVisible());
+    QVERIFY(shown_.window().isVisible());
+}
 
 void TeachingWindowsTest::windowsAreCreatedWhenFirstOpened() {
     QVERIFY(shown_.window().actionLogWindow() == nullptr);

@@ -19,6 +19,7 @@
 #include "teaching/narration.h"
 #include "ui/diagram/diagram_canvas.h"
 #include "ui/diagram/diagram_export.h"
+#include "ui/escape_closes.h"
 #include "ui/non_modal_window.h"
 
 using namespace torvane;
@@ -55,6 +56,7 @@ CircuitDiagramWindow::CircuitDiagramWindow(const DeskSession& session, std::vect
     : QWidget(parent, Qt::Window), session_(session), circuits_(std::move(circuits)) {
     setObjectName(QStringLiteral("ObwodyPrzekaznikow"));
     setWindowTitle(QStringLiteral("Obwody przekaźników"));
+    closeWithEscape(*this);
     build();
     if (!circuits_.empty()) {
         site_ = {circuits_.front().id, Station::A};

@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 
 #include "teaching/history.h"
+#include "ui/escape_closes.h"
 #include "ui/non_modal_window.h"
 #include "ui/teaching/action_log_model.h"
 
@@ -22,6 +23,7 @@ ActionLogWindow::ActionLogWindow(const torvane::History& history, QWidget* paren
       list_(new QTreeView(this)), droppedNote_(new QLabel(this)) {
     setObjectName(QStringLiteral("Przebieg"));
     setWindowTitle(QStringLiteral("Przebieg"));
+    closeWithEscape(*this);
     resize(footprint);
 
     droppedNote_->setObjectName(QStringLiteral("PrzebiegUsuniete"));

@@ -13,6 +13,7 @@
 #include <QVBoxLayout>
 
 #include "teaching/history.h"
+#include "ui/escape_closes.h"
 #include "ui/non_modal_window.h"
 #include "ui/teaching/action_log_model.h"
 #include "ui/teaching/chart_export.h"
@@ -87,6 +88,7 @@ RelayChartWindow::RelayChartWindow(const torvane::History& history, QWidget* par
       canvas_(new RelayChartCanvas(history, chart_, this)), scroller_(new QScrollArea(this)) {
     setObjectName(QStringLiteral("WykresPrzekaznikow"));
     setWindowTitle(QStringLiteral("Wykres przekaźników"));
+    closeWithEscape(*this);
 
     scroller_->setObjectName(QStringLiteral("WykresPrzewijanie"));
     scroller_->setWidget(canvas_);

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QKeySequence>
+#include <QShortcut>
+#include <QWidget>
+
+// Escape closes the window, as it closes the help window: the keyboard's way out where the window
+// manager offers no close button (twm, for one) or the user does not reach for the mouse.
+inline void closeWithEscape(QWidget& window) {
+    auto* shortcut = new QShortcut(QKeySequence(Qt::Key_Escape), &window);
+    shortcut->setContext(Qt::WindowShortcut);
+    QObject::connect(shortcut, &QShortcut::activated, &window, &QWidget::close);
+}
