@@ -103,6 +103,7 @@ private slots:
     void neutralRestartsTheTaskWithTheSameFault();
     void summarySavedOrRefusedWithNoPartialFile();
     void scenarioPlayedByDalejAndByTheTrainee();
+    void barFollowsTheDeskAndStaysOnScreen();
     void badScenarioFilesLeaveDeskAndExerciseAsTheyWere_data();
     void badScenarioFilesLeaveDeskAndExerciseAsTheyWere();
 
@@ -379,6 +380,28 @@ void ExerciseWindowTest::summarySavedOrRefusedWithNoPartialFile() {
     }
 }
 
+void ExerciseWindowTest::barFollowsTheDeskAndStaysOnScreen() {
+    startExercise(1, 1, {5});
+    QWidget* bar = visible("ExerciseBar");
+    QVERIFY(bar != nullptr);
+    TForm1& desk = shown_.window();
+    const QPoint offset = bar->pos() - desk.pos();
+    desk.move(desk.pos() + QPoint(30, -10));
+    QTRY_COMPARE(bar->pos() - desk.pos(), offset);
+
+    // The desk pushed half off the bottom of the screen: the bar stays whole on it, and so does the
+    // taller bar of the reveal.
+    const QRect area = desk.screen()->availableGeometry();
+    desk.move(desk.x(), area.bottom() - desk.frameGeometry().height() / 2);
+    QTRY_VERIFY(area.contains(bar->frameGeometry()));
+    shown_.click("bwbl1");
+    answer(5);
+    QVERIFY(QTest::qWaitFor([&] { return visible("ExerciseNextButton") != nullptr; }, 2000));
+    QVERIFY2(
+        area.contains(bar->frameGeometry()),
+        qPrintable(QStringLiteral("%1,%2 %3x%4").arg(bar->x()).arg(bar->y()).arg(bar->width()).arg(bar->height())));
+}
+
 void ExerciseWindowTest::scenarioPlayedByDalejAndByTheTrainee() {
     const QString path =
         writeFile("lekcja.txt", "# Zaczynamy od blokady.\nbwbl1\n# Teraz pozwolenie.\nbpoz2\nsema\n# Koniec.");
@@ -400,7 +423,9 @@ void ExerciseWindowTest::scenarioPlayedByDalejAndByTheTrainee() {
     QVERIFY(model.stationA.Wbl);
     QCOMPARE(labelText("ScenarioNarration"), QStringLiteral("Teraz pozwolenie."));
 
+    const int heightBefore = player->height();
     clickVisible("ScenarioForward");  // "Dalej" presses Poz at B
+    QVERIFY2(player->height() >= heightBefore, "the buttons stay under the pointer: the bar does not shrink");
     QCOMPARE(player->nextStep(), 2u);
     QVERIFY(model.stationA.Op && model.stationA.Pwl);
 

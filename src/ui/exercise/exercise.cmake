@@ -6,7 +6,8 @@ target_sources(torvane_ui PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/file_choice.cpp
   ${CMAKE_CURRENT_LIST_DIR}/exercise_dialogs.h
   ${CMAKE_CURRENT_LIST_DIR}/exercise_dialogs.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/bar_height.h
+  ${CMAKE_CURRENT_LIST_DIR}/bar_placement.h
+  ${CMAKE_CURRENT_LIST_DIR}/bar_placement.cpp
   ${CMAKE_CURRENT_LIST_DIR}/exercise_bar.h
   ${CMAKE_CURRENT_LIST_DIR}/exercise_bar.cpp
   ${CMAKE_CURRENT_LIST_DIR}/summary_dialog.h

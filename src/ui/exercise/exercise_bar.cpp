@@ -5,7 +5,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "ui/exercise/bar_height.h"
+#include "ui/exercise/bar_placement.h"
 
 namespace {
 
@@ -17,7 +17,7 @@ QPushButton* button(QWidget* parent, const char* name, const QString& text) {
 
 }  // namespace
 
-ExerciseBar::ExerciseBar(QWidget* desk) : QWidget(desk, Qt::Tool), desk_(desk) {
+ExerciseBar::ExerciseBar(QWidget* desk) : QWidget(desk, Qt::Tool), placement_(new BarPlacement(*this, *desk)) {
     setObjectName(QStringLiteral("ExerciseBar"));
     setWindowTitle(QStringLiteral("Ćwiczenie"));
     setAccessibleName(QStringLiteral("Ćwiczenie"));
@@ -72,7 +72,7 @@ void ExerciseBar::showTask(int number, int count) {
     explanation_->hide();
     diagram_->hide();
     next_->hide();
-    fitHeightToTexts(*this);
+    placement_->fitHeight();
 }
 
 void ExerciseBar::showReveal(const QString& verdict, const QString& explanation, bool lastTask) {
@@ -85,16 +85,9 @@ void ExerciseBar::showReveal(const QString& verdict, const QString& explanation,
     diagram_->setVisible(diagramAvailable_);
     next_->show();
     next_->setFocus();
-    fitHeightToTexts(*this);
+    placement_->fitHeight();
 }
 
 void ExerciseBar::setDiagramLinkShown(bool shown) { diagramAvailable_ = shown; }
 
-void ExerciseBar::present() {
-    if (!placed_) {
-        placed_ = true;
-        placeUnder(*this, *desk_);
-    }
-    show();
-    raise();
-}
+void ExerciseBar::present() { placement_->present(); }

@@ -2,6 +2,7 @@
 
 #include <QWidget>
 
+class BarPlacement;
 class QLabel;
 class QPushButton;
 
@@ -17,7 +18,7 @@ public:
     void showReveal(const QString& verdict, const QString& explanation, bool lastTask);
     void setDiagramLinkShown(bool shown);
 
-    // Shows the bar under the desk the first time, where the user left it after that.
+    // Shows the bar: under the desk the first time, where the user left it after that.
     void present();
 
 signals:
@@ -27,7 +28,7 @@ signals:
     void diagramRequested();
 
 private:
-    QWidget* desk_;
+    BarPlacement* placement_;
     QLabel* task_ = nullptr;
     QPushButton* answer_ = nullptr;
     QPushButton* abort_ = nullptr;
@@ -36,5 +37,4 @@ private:
     QPushButton* diagram_ = nullptr;
     QPushButton* next_ = nullptr;
     bool diagramAvailable_ = false;
-    bool placed_ = false;
 };

@@ -7,7 +7,7 @@
 #include <QVBoxLayout>
 
 #include "exercise/action_labels.h"
-#include "ui/exercise/bar_height.h"
+#include "ui/exercise/bar_placement.h"
 #include "ui/exercise/desk_driver.h"
 #include "ui/exercise/key_mark.h"
 #include "ui/tform1.h"
@@ -27,7 +27,7 @@ QString qs(const std::string& text) { return QString::fromStdString(text); }
 }  // namespace
 
 ScenarioPlayer::ScenarioPlayer(DeskDriver& driver, QWidget* desk)
-    : QWidget(desk, Qt::Tool), driver_(driver), mark_(new KeyMark(desk)) {
+    : QWidget(desk, Qt::Tool), driver_(driver), mark_(new KeyMark(desk)), placement_(new BarPlacement(*this, *desk)) {
     setObjectName(QStringLiteral("ScenarioPlayer"));
     setWindowTitle(QStringLiteral("Scenariusz"));
     setAccessibleName(QStringLiteral("Scenariusz"));
@@ -77,13 +77,9 @@ ScenarioPlayer::ScenarioPlayer(DeskDriver& driver, QWidget* desk)
 void ScenarioPlayer::play(torvane::Scenario scenario, const QString& fileName) {
     scenario_ = std::move(scenario);
     title_->setText(QStringLiteral("Scenariusz: %1").arg(fileName));
-    if (!placed_) {
-        placed_ = true;
-        placeUnder(*this, *parentWidget());
-    }
-    show();
-    raise();
+    placement_->present();
     replayTo(0);
+    placement_->fitHeight();  // a new scenario: the height starts from its first step's texts
 }
 
 void ScenarioPlayer::stop() {
@@ -167,5 +163,6 @@ void ScenarioPlayer::showStep() {
     if (next_ >= count) {
         narration_->setVisible(true);
     }
-    fitHeightToTexts(*this);
+    // The buttons stay under the pointer while the user steps through: the bar grows, never shrinks.
+    placement_->fitHeight(true);
 }

@@ -5,6 +5,7 @@
 
 #include "exercise/scenario_file.h"
 
+class BarPlacement;
 class DeskDriver;
 class KeyMark;
 class QLabel;
@@ -51,5 +52,5 @@ private:
     QPushButton* back_ = nullptr;
     QPushButton* forward_ = nullptr;
     QPushButton* restart_ = nullptr;
-    bool placed_ = false;
+    BarPlacement* placement_;
 };
