@@ -116,7 +116,8 @@ std::string explanationText(const Explanation& explanation) {
                " czynności przekaźniki nie różniły się od przebiegu bez usterki.";
     }
     text += " Przebieg z usterką różnił się od przebiegu bez usterki od czynności nr " +
-            std::to_string(*explanation.firstDifference + 1) + ": " + actionLabel(explanation.action) + ". Wtedy:";
+            std::to_string(*explanation.firstDifference + 1) + " w tym zadaniu: " + actionLabel(explanation.action) +
+            ". Wtedy:";
     bool first = true;
     for (const RelayDifference& relay : explanation.relays) {
         text += first ? " " : "; ";

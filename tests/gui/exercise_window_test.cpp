@@ -275,7 +275,7 @@ void ExerciseWindowTest::wholeExerciseOfThreeTasksByClicks() {
         const bool right = task != 1;
         QVERIFY2(labelText("ExerciseVerdict").startsWith(right ? "Dobrze" : "Źle"),
                  qPrintable(labelText("ExerciseVerdict")));
-        QVERIFY2(labelText("ExerciseExplanation").contains("czynności nr 2: Poz (stacja B)"),
+        QVERIFY2(labelText("ExerciseExplanation").contains("czynności nr 2 w tym zadaniu: Poz (stacja B)"),
                  qPrintable(labelText("ExerciseExplanation")));
         QVERIFY(outlinedIndicators() > 0);
         QCOMPARE(mode_->exercise()->currentResult().actionsUsed, 2);
@@ -343,7 +343,7 @@ void ExerciseWindowTest::neutralRestartsTheTaskWithTheSameFault() {
     QCOMPARE(outlinedIndicators(), 0);
     QCOMPARE(mode_->exercise()->currentResult().actionsUsed, 3);
     answer(2);
-    QVERIFY(labelText("ExerciseExplanation").contains("czynności nr 1: Wbl (stacja A)"));
+    QVERIFY(labelText("ExerciseExplanation").contains("czynności nr 1 w tym zadaniu: Wbl (stacja A)"));
     clickVisible("ExerciseAbortButton");
     QVERIFY(!mode_->running());
 }
