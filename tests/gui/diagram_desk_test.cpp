@@ -70,6 +70,8 @@ void DiagramDeskTest::doubleClickOnAnIndicatorOpensItsRelaysCircuit() {
     QVERIFY(QTest::qWaitFor([this] { return diagrams() != nullptr && diagrams()->isVisible(); }, 2000));
     QCOMPARE(diagrams()->currentSite(),
              (CircuitSite{static_cast<CircuitId>(circuit), static_cast<Station>(evaluated)}));
+    // Opened at this relay: nothing seen before it to go back to.
+    QVERIFY(!diagrams()->findChild<QWidget*>(QStringLiteral("wstecz"))->isEnabled());
 }
 
 void DiagramDeskTest::followsTheDeskLive() {

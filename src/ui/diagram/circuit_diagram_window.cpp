@@ -209,6 +209,9 @@ void CircuitDiagramWindow::display(CircuitSite site, bool remember) {
     if (circuit == nullptr) {
         return;
     }
+    if (remember && !placed_) {
+        visited_.clear();  // what the window showed before it was ever opened was never seen
+    }
     if (remember && !(visitedAt_ < visited_.size() && visited_[visitedAt_] == site)) {
         if (!visited_.empty()) {
             visited_.resize(visitedAt_ + 1);
