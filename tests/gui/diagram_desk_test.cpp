@@ -6,6 +6,8 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 
 #include "shown_program.h"
@@ -27,6 +29,7 @@ private slots:
     void doubleClickOnAnIndicatorOpensItsRelaysCircuit_data();
     void doubleClickOnAnIndicatorOpensItsRelaysCircuit();
     void followsTheDeskLive();
+    void anotherCircuitIsShownFromItsStart();
 
 private:
     CircuitDiagramWindow* diagrams() { return shown_.window().findChild<CircuitDiagramWindow*>(); }
@@ -94,6 +97,20 @@ void DiagramDeskTest::followsTheDeskLive() {
     for (const DiagramContact& c : diagrams()->canvas()->diagram().contacts) {
         QCOMPARE(c.closed, contactClosed(c.contact, Station::A, now));
     }
+}
+
+void DiagramDeskTest::anotherCircuitIsShownFromItsStart() {
+    shown_.window().openCircuitDiagram(RelayField::Dp, Station::A);  // the longest trunk: the widest drawing
+    QVERIFY(QTest::qWaitForWindowExposed(diagrams()));
+    diagrams()->resize(320, 240);  // as small as the window goes
+    auto* view = diagrams()->findChild<QScrollArea*>(QStringLiteral("przewijanieSchematu"));
+    QVERIFY(view != nullptr);
+    QTRY_VERIFY(view->horizontalScrollBar()->maximum() > 0);
+    view->horizontalScrollBar()->setValue(view->horizontalScrollBar()->maximum());
+    view->verticalScrollBar()->setValue(view->verticalScrollBar()->maximum());
+    shown_.window().openCircuitDiagram(RelayField::Op, Station::A);
+    QCOMPARE(view->horizontalScrollBar()->value(), 0);
+    QCOMPARE(view->verticalScrollBar()->value(), 0);
 }
 
 QTEST_MAIN(DiagramDeskTest)

@@ -12,6 +12,7 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QVBoxLayout>
 
 #include "diagram/contact_names.h"
@@ -218,6 +219,11 @@ void CircuitDiagramWindow::display(CircuitSite site, bool remember) {
         }
         visited_.push_back(site);
         visitedAt_ = visited_.size() - 1;
+    }
+    if (site != site_) {
+        // Another circuit is read from its rail, at the left, whatever part of the last one was in view.
+        scroll_->horizontalScrollBar()->setValue(0);
+        scroll_->verticalScrollBar()->setValue(0);
     }
     site_ = site;
     filling_ = true;
