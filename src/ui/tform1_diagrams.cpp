@@ -1,7 +1,10 @@
-// "Obwody przekaźników" from the desk: its item in "NAUKA", and a double click on a relay indicator,
+// "Obwody przekaźników" from the desk: its item in "NAUKA", and a double click on a relay indicator or its name,
 // which opens that relay's circuit. The window is created the first time it is opened.
+#include <algorithm>
+
 #include <QAction>
 #include <QEvent>
+#include <QLabel>
 #include <QMenu>
 
 #include "diagram/block_circuits.h"
@@ -42,6 +45,14 @@ void TForm1::addCircuitDiagrams() {
     connect(item, &QAction::triggered, this, [this] { circuitDiagrams().showNonModal(); });
     for (std::size_t i = 0; i < torvane::indicatorCount; ++i) {
         indicators_[i]->installEventFilter(new IndicatorDoubleClick(*this, static_cast<torvane::Indicator>(i)));
+    }
+    // The relay's name beside the box opens it too: that is where the eye and the pointer go.
+    for (QLabel* name : findChildren<QLabel*>()) {
+        const auto box = std::find(indicators_.begin(), indicators_.end(), name->buddy());
+        if (name->buddy() != nullptr && box != indicators_.end()) {
+            name->installEventFilter(
+                new IndicatorDoubleClick(*this, static_cast<torvane::Indicator>(box - indicators_.begin())));
+        }
     }
 }
 

@@ -61,6 +61,7 @@ void DiagramDeskTest::doubleClickOnAnIndicatorOpensItsRelaysCircuit_data() {
     QTest::newRow("Ic A: the far station's circuit") << "cic1" << int(CircuitId::Ic) << int(Station::B);
     QTest::newRow("Pwl B: station A's line circuit") << "cpwl2" << int(CircuitId::PwlLzs) << int(Station::A);
     QTest::newRow("Zp B") << "czp2" << int(CircuitId::Zp) << int(Station::B);
+    QTest::newRow("Op A by its name beside the box") << "Label6" << int(CircuitId::Op) << int(Station::A);
 }
 
 void DiagramDeskTest::doubleClickOnAnIndicatorOpensItsRelaysCircuit() {
