@@ -4,7 +4,7 @@
 #include <QShortcut>
 #include <QWidget>
 
-// Escape closes the window, as it closes the help window: the keyboard's way out where the window
+// Escape closes the window (the help window and those of "NAUKA"): the keyboard's way out where the window
 // manager offers no close button (twm, for one) or the user does not reach for the mouse.
 inline void closeWithEscape(QWidget& window) {
     auto* shortcut = new QShortcut(QKeySequence(Qt::Key_Escape), &window);

@@ -13,6 +13,7 @@
 #include "access/desk_shortcuts.h"
 #include "ui/access/speech_announcer.h"
 #include "ui/accessibility.h"
+#include "ui/escape_closes.h"
 #include "ui/tform1.h"
 #include "ui/upom/tform2.h"
 
@@ -81,6 +82,6 @@ void installDeskKeyboard(TForm1& window, TForm2& helpWindow) {
     addShortcut(window, "Shift+F10", [&window] { openPopupMenu(window); });
     addShortcut(window, "Menu", [&window] { openPopupMenu(window); });
 
-    addShortcut(helpWindow, "Esc", [&helpWindow] { helpWindow.close(); });
+    closeWithEscape(helpWindow);
     helpWindow.richEdit()->setAccessibleName(helpWindow.windowTitle());
 }
