@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "model/circuit_data.h"
+#include "model/circuits.h"
 #include "teaching/change_marks.h"
 
 namespace torvane {
@@ -25,15 +26,6 @@ std::string faultName(FaultKind fault) {
         text.remove_suffix(1);
     }
     return std::string(text);
-}
-
-Station ownerStation(ContactOwner owner, Station evaluated) {
-    switch (owner) {
-        case ContactOwner::Own: return evaluated;
-        case ContactOwner::Far: return other(evaluated);
-        case ContactOwner::StationB: return Station::B;
-    }
-    return evaluated;
 }
 
 // The contact that names a path: a key's contact if it has one, else its first front contact.
@@ -65,8 +57,8 @@ std::string pathContact(const TraceStep& step, bool& throughKey) {
     if (!firstFront) {
         return "przez styki tylne";
     }
-    const Station s = ownerStation(firstFront->owner, step.station);
-    if (firstFront->relay == circuit.coilRelays[0] && s == ownerStation(circuit.coilOwners[0], step.station)) {
+    const Station s = stationOf(firstFront->owner, step.station);
+    if (firstFront->relay == circuit.coilRelays[0] && s == stationOf(circuit.coilOwners[0], step.station)) {
         return "przez własny styk";
     }
     return "przez styk " + relayName(firstFront->relay, s);
