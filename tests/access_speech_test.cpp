@@ -63,6 +63,7 @@ const SpokenStep spokenSteps[] = {
     {"KoC", "WblA PozB A A C ZPG ZPG", "KoC",
      "Wyjazd A zgaszona, Pwl A zgaszona, Przyjazd B zgaszona, lampa szlaku przy stacji B zgaszona. Wzbudzone: Dp B. "
      "Odwzbudzone: Op A, W B, Z B."},
+    {"WblB", "", "WblB", "Przyjazd A miga na biało, Wyjazd B miga na biało. Wzbudzone: Ic A, Wbl B, Nc B."},
     {"NothingToDo", "", "KoC", "Bez zmian."},
     {"ChooseOp", "", "rg7", "Wybrana usterka: Op."},
     {"ChooseNone", "rg7", "rg0", "Bez usterki."},

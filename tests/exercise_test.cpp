@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <fstream>
 #include <iterator>
 #include <random>
@@ -231,10 +232,34 @@ TEST(Exercise, ScoresEachTaskAtItsFirstAnswer) {
     EXPECT_EQ(summaryText(exercise).find("przerwane"), std::string::npos);
 }
 
+// The task count takes the Polish plural its number needs (the summary's first line says it).
+TEST(Exercise, TaskCountTakesItsPluralForm) {
+    const struct {
+        std::size_t tasks;
+        const char* words;
+    } counts[] = {
+        {1, "1 zadanie"}, {2, "2 zadania"}, {4, "4 zadania"},   {5, "5 zadań"},     {12, "12 zadań"},
+        {14, "14 zadań"}, {20, "20 zadań"}, {22, "22 zadania"}, {112, "112 zadań"}, {104, "104 zadania"},
+    };
+    for (const auto& c : counts) {
+        EXPECT_EQ(taskCountWords(c.tasks), c.words);
+    }
+    ExerciseSettings settings;
+    settings.taskCount = 14;
+    EXPECT_EQ(summaryText(Exercise(settings)).rfind("Ćwiczenie: 14 zadań, ziarno ", 0), 0U);
+}
+
 TEST(Exercise, DurationsAndRowNames) {
-    EXPECT_EQ(formatDuration(0), "0:00");
-    EXPECT_EQ(formatDuration(59'999), "0:59");
-    EXPECT_EQ(formatDuration(3'600'000), "60:00");
+    const struct {
+        std::int64_t milliseconds;
+        const char* shown;
+    } durations[] = {
+        {0, "0:00"},      {9'999, "0:09"},    {10'000, "0:10"},     {59'999, "0:59"},
+        {65'000, "1:05"}, {610'000, "10:10"}, {3'600'000, "60:00"}, {-1'000, "0:00"},
+    };
+    for (const auto& d : durations) {
+        EXPECT_EQ(formatDuration(d.milliseconds), d.shown) << d.milliseconds << " ms";
+    }
     EXPECT_EQ(rowName(FaultKind::NcFault), "Nc");
     EXPECT_EQ(rowName(FaultKind::PwlLzsFault), "Pwl i Lzs");
 }
@@ -270,6 +295,12 @@ TEST(ScenarioFile, BadInputsGetAMessageNamingTheFileAndLine) {
         {"two steps on a line", "bwbl1 bpoz2", "Plik „s.txt”, wiersz 1: nieznany krok „bwbl1 bpoz2”."},
         {"long unknown step cut", "bwbl1\n" + std::string(30, 'x') + "ąęś" + std::string(30, 'y'),
          "Plik „s.txt”, wiersz 2: nieznany krok „" + std::string(30, 'x') + "ąęś" + std::string(4, 'y') + "…”."},
+        {"unknown step of 40 bytes shown whole", std::string(40, 'x'),
+         "Plik „s.txt”, wiersz 1: nieznany krok „" + std::string(40, 'x') + "”."},
+        {"unknown step of 41 bytes cut", std::string(41, 'x'),
+         "Plik „s.txt”, wiersz 1: nieznany krok „" + std::string(40, 'x') + "…”."},
+        {"cut falling inside a two-byte letter", std::string(39, 'x') + "ąy",
+         "Plik „s.txt”, wiersz 1: nieznany krok „" + std::string(39, 'x') + "…”."},
         {"empty", "", "Plik „s.txt” nie zawiera żadnego kroku: scenariusz jest pusty."},
         {"only narration and blanks", "# tylko opis\n\n   \n",
          "Plik „s.txt” nie zawiera żadnego kroku: scenariusz jest pusty."},

@@ -1,10 +1,12 @@
 // What the relay chart shows and which indicators the change marks point at, from a played session.
 
+#include <cstddef>
 #include <initializer_list>
 
 #include <gtest/gtest.h>
 
 #include "teaching/desk_session.h"
+#include "teaching/history.h"
 #include "teaching/relay_chart.h"
 
 namespace torvane {
@@ -119,6 +121,30 @@ TEST(RelayChart, BarsBetweenFindsOnlyTheBarsThatReachIn) {
     EXPECT_TRUE(chart.energisedAt(0, 10));
     EXPECT_FALSE(chart.energisedAt(0, 13));
     EXPECT_FALSE(chart.energisedAt(1, 0));
+}
+
+// The history the log and the chart read: full, it keeps exactly its capacity, the newest last, and
+// counts what it dropped; the serial numbers go on counting the dropped ones.
+TEST(History, AtItsCapacityPlusOneDropsTheOldest) {
+    History history;
+    const auto recordOf = [](UserAction action) {
+        ActionRecord record;
+        record.action = action;
+        return record;
+    };
+    for (std::size_t i = 0; i < History::capacity; ++i) {
+        history.add(recordOf(i % 2 == 0 ? bwbl1 : bwbl2));
+    }
+    EXPECT_EQ(history.size(), History::capacity);
+    EXPECT_EQ(history.dropped(), 0U);
+    history.add(recordOf(bpoz2));
+    EXPECT_EQ(history.size(), History::capacity);
+    EXPECT_EQ(history.dropped(), 1U);
+    EXPECT_EQ(history.total(), History::capacity + 1);
+    EXPECT_EQ(history[0].serial, 2U);
+    EXPECT_EQ(history[0].action, bwbl2);
+    EXPECT_EQ(history.back().serial, History::capacity + 1);
+    EXPECT_EQ(history.back().action, bpoz2);
 }
 
 TEST(RelayChart, EveryActionHasAColumnLabel) {

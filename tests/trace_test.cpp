@@ -119,6 +119,46 @@ TEST(TraceTest, ReturnThroughStationBsReturnSequence) {
         "WblA PozB");
 }
 
+// The opposite direction: station A's Poz evaluates B's Wbl after its own second Poz, and A's return
+// forces B's Nc released before it evaluates the Nc relays.
+TEST(TraceTest, PermissionAtAAndStationAsReturnSequence) {
+    expectTraces({
+        {"WblB", {"Wbl@B: B.Wbl 0->1 via 0", "Nc@B: B.Nc 0->1 via 2", "Ic@B: A.Ic 0->1 via 0"}},
+        {"PozA",
+         {"Poz@A: A.Poz 0->1 via 0", "Dp@A: A.Dp 1->0 via 1", "PwlLzs@A: A.Lzs 0->1 via 0",
+          "PwlLzs@A: B.Pwl 0->1 via 0", "Op@B: B.Op 0->1 via 0", "Nc@B: B.Nc 1->0 via -", "Ic@B: A.Ic 1->0 via -",
+          "Poz@A: A.Poz 1->0 via -", "Wbl@B: B.Wbl 1->0 via -"}},
+        {"oWblB",
+         {"set B.oWblKey 0->1", "Op@B: B.Op 1->0 via 2", "Nc@B: B.Nc 0->1 via 0", "Ic@B: A.Ic 0->1 via 0",
+          "set B.oWblKey 1->0", "hint bwbl1 'wbl,nc,ic'"}},
+        {"oWblA",
+         {"set A.oWblKey 0->1",
+          "return A",
+          "set A.oWblKey 1->1",
+          "Zwbl@A: A.Zwbl 0->1 via 0",
+          "PwlLzs@A: A.Lzs 1->0 via -",
+          "PwlLzs@A: B.Pwl 1->0 via -",
+          "set B.Nc 1->0",
+          "Ic@B: A.Ic 1->0 via -",
+          "Nc@B: B.Nc 0->0 via -",
+          "Ic@B: A.Ic 0->0 via -",
+          "Nc@A: A.Nc 0->1 via 3",
+          "Ic@A: B.Ic 0->1 via 0",
+          "Zp@B: B.Zp 0->1 via 0",
+          "set A.Nc 1->0",
+          "Ic@A: B.Ic 1->0 via -",
+          "Nc@B: B.Nc 0->1 via 1",
+          "Ic@B: A.Ic 0->1 via 0",
+          "set A.oWblKey 1->0",
+          "Dp@A: A.Dp 0->1 via 0",
+          "Zp@B: B.Zp 1->0 via -",
+          "Nc@B: B.Nc 1->0 via -",
+          "Ic@B: A.Ic 1->0 via -",
+          "Zwbl@A: A.Zwbl 1->0 via -",
+          "set A.oWblKey 0->0"}},
+    });
+}
+
 TEST(TraceTest, EvaluationsBrokenByTheFaultInForce) {
     // The Nc fault opens A's Nc circuit: Nc stays released, so B's Ic does too.
     expectTraces({

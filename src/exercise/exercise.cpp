@@ -13,14 +13,6 @@ std::size_t displayWidth(const std::string& text) {
         text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0u) != 0x80u; }));
 }
 
-// "1 zadanie", "3 zadania", "5 zadań", "22 zadania".
-std::string taskCountWords(std::size_t n) {
-    const std::size_t tens = n % 100;
-    const std::size_t ones = n % 10;
-    const char* word = n == 1 ? "zadanie" : (ones >= 2 && ones <= 4 && (tens < 12 || tens > 14)) ? "zadania" : "zadań";
-    return std::to_string(n) + " " + word;
-}
-
 std::string padded(const std::string& text, std::size_t width) {
     return text + std::string(width - std::min(width, displayWidth(text)), ' ');
 }
@@ -69,6 +61,13 @@ int Exercise::rightAnswers() const {
 std::size_t Exercise::answeredTasks() const {
     return static_cast<std::size_t>(
         std::count_if(results_.begin(), results_.end(), [](const TaskResult& r) { return r.answer.has_value(); }));
+}
+
+std::string taskCountWords(std::size_t n) {
+    const std::size_t tens = n % 100;
+    const std::size_t ones = n % 10;
+    const char* word = n == 1 ? "zadanie" : (ones >= 2 && ones <= 4 && (tens < 12 || tens > 14)) ? "zadania" : "zadań";
+    return std::to_string(n) + " " + word;
 }
 
 std::string formatDuration(std::int64_t milliseconds) {

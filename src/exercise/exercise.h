@@ -56,6 +56,9 @@ private:
 // "1:05" for 65 s; whole seconds, rounded down.
 [[nodiscard]] std::string formatDuration(std::int64_t milliseconds);
 
+// A number of tasks with the noun in the form Polish needs: "1 zadanie", "3 zadania", "5 zadań", "22 zadania".
+[[nodiscard]] std::string taskCountWords(std::size_t n);
+
 // The summary table as plain text, columns aligned with blanks, one line per answered task and a
 // closing line with the score; what "Kopiuj" copies and "Zapisz jako…" writes.
 [[nodiscard]] std::string summaryText(const Exercise& exercise);

@@ -2,6 +2,8 @@
 // break, what changed, the text form and where each relay's circuit is found.
 
 #include <algorithm>
+#include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -9,6 +11,7 @@
 #include "diagram/contact_names.h"
 #include "model/block_model.h"
 #include "model/circuits.h"
+#include "model/relay_field.h"
 #include "tests/diagram/sample_circuits.h"
 
 namespace {
@@ -190,6 +193,58 @@ TEST(DiagramText, SaysWhenALatchingRelayKeepsItsStateWithoutCurrent) {
     ASSERT_GE(dp.conductingPath, 0);
     const std::vector<std::string> lines = diagramText(dp);
     EXPECT_EQ(std::find(lines.begin(), lines.end(), keeps), lines.end());
+}
+
+// Each coil's state is read from its own station's record: the same relay of the other station is set
+// the other way, so a coil read from the wrong station says the wrong state.
+TEST(DiagramText, EachCoilIsReadFromItsOwnStation) {
+    struct CoilAt {
+        RelayField relay;
+        char station;
+    };
+    const struct {
+        CircuitId id;
+        Station evaluated;
+        std::vector<CoilAt> coils;
+    } circuits[] = {
+        {CircuitId::Wbl, Station::A, {{RelayField::Wbl, 'A'}}},
+        {CircuitId::Wbl, Station::B, {{RelayField::Wbl, 'B'}}},
+        {CircuitId::Nc, Station::A, {{RelayField::Nc, 'A'}}},
+        {CircuitId::Nc, Station::B, {{RelayField::Nc, 'B'}}},
+        {CircuitId::Ic, Station::A, {{RelayField::Ic, 'B'}}},
+        {CircuitId::Ic, Station::B, {{RelayField::Ic, 'A'}}},
+        {CircuitId::Poz, Station::A, {{RelayField::Poz, 'A'}}},
+        {CircuitId::Poz, Station::B, {{RelayField::Poz, 'B'}}},
+        {CircuitId::Dp, Station::A, {{RelayField::Dp, 'A'}}},
+        {CircuitId::Dp, Station::B, {{RelayField::Dp, 'B'}}},
+        {CircuitId::PwlLzs, Station::A, {{RelayField::Lzs, 'A'}, {RelayField::Pwl, 'B'}}},
+        {CircuitId::PwlLzs, Station::B, {{RelayField::Lzs, 'B'}, {RelayField::Pwl, 'A'}}},
+        {CircuitId::Op, Station::A, {{RelayField::Op, 'A'}}},
+        {CircuitId::Op, Station::B, {{RelayField::Op, 'B'}}},
+        {CircuitId::Zwbl, Station::A, {{RelayField::Zwbl, 'A'}}},
+        {CircuitId::Zwbl, Station::B, {{RelayField::Zwbl, 'B'}}},
+        {CircuitId::Zp, Station::A, {{RelayField::Zp, 'A'}}},
+        {CircuitId::Zp, Station::B, {{RelayField::Zp, 'B'}}},
+    };
+    for (const auto& c : circuits) {
+        for (const bool up : {true, false}) {
+            BlockModel m;
+            stzasadniczy(m);
+            for (const CoilAt& coil : c.coils) {
+                const Station own = coil.station == 'A' ? Station::A : Station::B;
+                relayRef(m.relays(own), coil.relay) = up;
+                relayRef(m.relays(other(own)), coil.relay) = !up;
+            }
+            const std::vector<std::string> lines = diagramText(buildDiagram(circuitFor(c.id), c.evaluated, m, nullptr));
+            for (const CoilAt& coil : c.coils) {
+                const std::string expected = "Przekaźnik " + std::string(relayFieldName(coil.relay)) + " stacji " +
+                                             coil.station + ": " + (up ? "wzbudzony." : "odpadnięty.");
+                EXPECT_NE(std::find(lines.begin(), lines.end(), expected), lines.end())
+                    << circuitName(c.id) << " evaluated for " << stationLetter(c.evaluated) << ": no line \""
+                    << expected << "\"";
+            }
+        }
+    }
 }
 
 // The line circuit has station B's Dp in two paths; a change of it is named once.
