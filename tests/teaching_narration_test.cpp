@@ -8,6 +8,7 @@
 #include <sstream>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <vector>
 
 #include "teaching/change_marks.h"
@@ -53,11 +54,12 @@ struct EntryCase {
 TEST(NarrationTest, EntryTexts) {
     const EntryCase cases[] = {
         {"", "bwbl1", "Wbl (stacja A): Wbl A wzbudzony przez przycisk Wbl; Nc A wzbudzony; Ic B wzbudzony",
-         "Wbl (stacja A): Wbl A wzbudzony przez przycisk Wbl; Nc A wzbudzony; Ic B wzbudzony"},
+         "Wbl (stacja A): Wbl A wzbudzony; Nc A wzbudzony; Ic B wzbudzony"},
         {"bwbl1", "bpoz2",
          "Poz (stacja B): Poz B wzbudzony przez przycisk Poz; Dp B odpadnięty; Lzs B wzbudzony; Pwl A wzbudzony; "
          "Op A wzbudzony; Nc A odpadnięty; Wbl A odpadnięty; Ic B odpadnięty; Poz B odpadnięty",
-         nullptr},
+         "Poz (stacja B): Poz B wzbudzony; Dp B odpadnięty; Lzs B wzbudzony; Pwl A wzbudzony; Op A wzbudzony; Nc A "
+         "odpadnięty; Wbl A odpadnięty; Ic B odpadnięty; Poz B odpadnięty"},
         {"", "Button6", "Ko C: bez skutku, bo przekaźnik W stacji B jest odpadnięty", nullptr},
         {"bwbl1 bpoz2 sema sema semc eonc", "Button6", "Ko C: bez skutku, bo przekaźnik Z stacji B jest odpadnięty",
          nullptr},
@@ -70,35 +72,34 @@ TEST(NarrationTest, EntryTexts) {
          "ZPG C (wciśnięty): W B wzbudzony; semafor C: sygnał „stój”; klawisz C zwolniony", nullptr},
         {"", "Button1", "Ko B: klawisz nieczynny", nullptr},
         {"", "bpoz1", "Poz (stacja A): bez skutku, bo przekaźnik Ic stacji A jest odpadnięty", nullptr},
-        {"", "bwbl2", "Wbl (stacja B): Wbl B wzbudzony przez przycisk Wbl; Nc B wzbudzony; Ic A wzbudzony", nullptr},
-        // The fault row and the resets.
-        {"", "rg2", "Przerwa w obwodzie przekaźnika: wybrano „Nc”",
-         "Przerwa w obwodzie przekaźnika: wybór usterki zmieniony"},
+        {"", "bwbl2", "Wbl (stacja B): Wbl B wzbudzony przez przycisk Wbl; Nc B wzbudzony; Ic A wzbudzony",
+         "Wbl (stacja B): Wbl B wzbudzony; Nc B wzbudzony; Ic A wzbudzony"},
+        // The fault row and the resets: with the fault hidden, not even whether the choice changed.
+        {"", "rg2", "Przerwa w obwodzie przekaźnika: wybrano „Nc”", "Przerwa w obwodzie przekaźnika: bez zmian"},
         {"rg2", "rg2", "Przerwa w obwodzie przekaźnika: bez zmian", "Przerwa w obwodzie przekaźnika: bez zmian"},
         {"rg7 bwbl1 bpoz2", "SpeedButton2", "Kasuj usterki: wybrano „Bez usterki”; usterka Op usunięta",
-         "Kasuj usterki: wybór usterki zmieniony; usterki skasowane"},
+         "Kasuj usterki: usterki skasowane"},
         {"bwbl1", "Stneutralny1",
          "St. neutralny: usterki skasowane (żadna nie działała); obie stacje w stanie zasadniczym",
          "St. neutralny: usterki skasowane; obie stacje w stanie zasadniczym"},
-        // Broken circuits: named, or hidden without a trace of which.
+        // Broken circuits: named, or told by what their relays did, as any other.
         {"rg2", "bwbl1",
          "Wbl (stacja A): działa usterka Nc; Wbl A wzbudzony przez przycisk Wbl; Nc A nie wzbudzony: przerwa w "
          "obwodzie (usterka Nc)",
-         "Wbl (stacja A): Wbl A wzbudzony przez przycisk Wbl; obwód przerwany"},
+         "Wbl (stacja A): Wbl A wzbudzony"},
         {"bwbl1 rg7", "bpoz2",
          "Poz (stacja B): działa usterka Op; Poz B wzbudzony przez przycisk Poz; Dp B odpadnięty; Lzs B wzbudzony; "
          "Pwl A wzbudzony; Op A trzymany w stanie odpadniętym (usterka Op); Wbl A odpadnięty",
-         "Poz (stacja B): Poz B wzbudzony przez przycisk Poz; Dp B odpadnięty; Lzs B wzbudzony; Pwl A wzbudzony; "
-         "obwód przerwany; Wbl A odpadnięty"},
+         "Poz (stacja B): Poz B wzbudzony; Dp B odpadnięty; Lzs B wzbudzony; Pwl A wzbudzony; Wbl A odpadnięty"},
         {"rg5 bwbl1", "bpoz2",
          "Poz (stacja B): działa usterka Dp; Poz B wzbudzony przez przycisk Poz; Dp B trzymany w stanie wzbudzonym "
          "(usterka Dp)",
-         "Poz (stacja B): Poz B wzbudzony przez przycisk Poz; obwód przerwany"},
+         "Poz (stacja B): Poz B wzbudzony"},
         {"rg6 bwbl1", "bpoz2",
          "Poz (stacja B): działa usterka Pwl i Lzs; Poz B wzbudzony przez przycisk Poz; Dp B odpadnięty; Lzs B nie "
          "wzbudzony: przerwa w obwodzie (usterka Pwl i Lzs); Pwl A nie wzbudzony: przerwa w obwodzie (usterka Pwl i "
          "Lzs)",
-         "Poz (stacja B): Poz B wzbudzony przez przycisk Poz; Dp B odpadnięty; obwód przerwany"},
+         "Poz (stacja B): Poz B wzbudzony; Dp B odpadnięty"},
         // A guard-ended press that brought a fault into force.
         {"rg7", "bpoz2", "Poz (stacja B): działa usterka Op; bez skutku, bo przekaźnik Ic stacji B jest odpadnięty",
          "Poz (stacja B): bez skutku, bo przekaźnik Ic stacji B jest odpadnięty"},
@@ -107,8 +108,8 @@ TEST(NarrationTest, EntryTexts) {
          "oWbl (stacja B): zwrot blokady: sekwencja stacji B; Zwbl B wzbudzony przez przycisk oWbl; Lzs B odpadnięty; "
          "Pwl A odpadnięty; Nc A odpadnięty; Ic B odpadnięty; działa usterka Nc; Nc B nie wzbudzony: przerwa w "
          "obwodzie (usterka Nc); usterka Nc przestaje działać do końca tej sekwencji; Zwbl B odpadnięty",
-         "oWbl (stacja B): zwrot blokady: sekwencja stacji B; Zwbl B wzbudzony przez przycisk oWbl; Lzs B odpadnięty; "
-         "Pwl A odpadnięty; Nc A odpadnięty; Ic B odpadnięty; obwód przerwany; Zwbl B odpadnięty"},
+         "oWbl (stacja B): zwrot blokady: sekwencja stacji B; Zwbl B wzbudzony; Lzs B odpadnięty; Pwl A odpadnięty; "
+         "Nc A odpadnięty; Ic B odpadnięty; Zwbl B odpadnięty"},
     };
     for (const EntryCase& c : cases) {
         const DeskSession session = sessionAfter(std::string(c.before) + " " + c.step);
@@ -122,11 +123,21 @@ struct StepsCase {
     const char* before;
     const char* step;
     std::vector<std::string> lines;
-    std::vector<std::string> hidden;  // empty: the lines without the one that tells the fault in force
+    std::vector<std::string> hidden;  // empty: the lines without the fault in force and without any path
 };
 
-std::vector<std::string> withoutFaultInForce(std::vector<std::string> lines) {
+// With the fault hidden nothing says which path conducted (it would set a broken circuit apart), nor
+// that no fault is in force.
+std::vector<std::string> hiddenForm(std::vector<std::string> lines) {
     std::erase(lines, "żadna usterka nie działa");
+    for (std::string& line : lines) {
+        for (const std::string_view path : {" obwodem ", ": obwód otwarty", ": żaden obwód"}) {
+            if (const std::size_t at = line.find(path); at != std::string::npos) {
+                const std::size_t foreign = line.find(" (obwód ", at + 1);
+                line = line.substr(0, at) + (foreign == std::string::npos ? "" : line.substr(foreign));
+            }
+        }
+    }
     return lines;
 }
 
@@ -137,15 +148,14 @@ TEST(NarrationTest, StepTexts) {
          {"żadna usterka nie działa", "Wbl A wzbudzony obwodem wzbudzenia przez przycisk Wbl",
           "Nc A wzbudzony obwodem wzbudzenia przez styk Wbl A", "Ic B wzbudzony obwodem wzbudzenia przez styk Nc A",
           "podpowiedź klawisza Poz stacji B: „poz, dp,lzs,op”"},
-         {"Wbl A wzbudzony obwodem wzbudzenia przez przycisk Wbl", "Nc A wzbudzony obwodem wzbudzenia przez styk Wbl A",
-          "Ic B wzbudzony obwodem wzbudzenia przez styk Nc A", "podpowiedź klawisza Poz stacji B: „poz, dp,lzs,op”"}},
+         {"Wbl A wzbudzony", "Nc A wzbudzony", "Ic B wzbudzony", "podpowiedź klawisza Poz stacji B: „poz, dp,lzs,op”"}},
         {"rg2",
          "bwbl1",
          {"działa usterka Nc", "Wbl A wzbudzony obwodem wzbudzenia przez przycisk Wbl",
           "wskaźnik Nc A obwiedziony na czerwono (usterka Nc)", "Nc A nie wzbudzony: przerwa w obwodzie (usterka Nc)",
           "Ic B pozostaje odpadnięty: obwód otwarty", "podpowiedź klawisza Poz stacji B: „poz, dp,lzs,op”"},
-         {"Wbl A wzbudzony obwodem wzbudzenia przez przycisk Wbl", "obwód przerwany",
-          "Ic B pozostaje odpadnięty: obwód otwarty", "podpowiedź klawisza Poz stacji B: „poz, dp,lzs,op”"}},
+         {"Wbl A wzbudzony", "Nc A pozostaje odpadnięty", "Ic B pozostaje odpadnięty",
+          "podpowiedź klawisza Poz stacji B: „poz, dp,lzs,op”"}},
         {"bwbl1 bpoz2 sema sema semc eonc eonc Button7",
          "Button6",
          {"żadna usterka nie działa",
@@ -208,43 +218,63 @@ TEST(NarrationTest, StepTexts) {
     for (const StepsCase& c : cases) {
         const DeskSession session = sessionAfter(std::string(c.before) + " " + c.step);
         EXPECT_EQ(stepTexts(last(session)), c.lines) << c.before << " | " << c.step;
-        const std::vector<std::string> hidden = c.hidden.empty() ? withoutFaultInForce(c.lines) : c.hidden;
+        const std::vector<std::string> hidden = c.hidden.empty() ? hiddenForm(c.lines) : c.hidden;
         EXPECT_EQ(stepTexts(last(session), {.hideFault = true}), hidden) << c.before << " | " << c.step;
     }
 }
 
-// With the fault hidden, no text of any action names a fault, its row or its outline, whatever is played.
-TEST(NarrationTest, HiddenFaultIsNeverNamed) {
-    std::mt19937 rng(13);
-    DeskSession session;
-    session.FormCreate();
-    const std::vector<std::string_view> forbidden{"usterka", "usterkę", "usterce", "obwiedziony",
-                                                  "obwódka", "wybrano", "działa"};
-    int broken = 0;
-    for (int i = 0; i < 6000; ++i) {
-        const ActionRecord& record = session.perform(static_cast<UserAction>(rng() % userActionCount));
-        std::vector<std::string> texts = stepTexts(record, {.hideFault = true});
-        texts.push_back(entryText(record, {.hideFault = true}).substr(actionTitle(record).size()));
-        for (const std::string& text : texts) {
-            for (std::string_view word : forbidden) {
-                ASSERT_EQ(text.find(word), std::string::npos) << text;
+// A hidden fault against no fault at all, action for action: an action that finds and leaves the relays
+// of both blocks alike reads the same whatever the hidden row; where they differ, no text names a fault. "St.
+// neutralny" keeps the hidden row chosen, as in a task; the selector and "Kasuj usterki" are left out, as a task
+// refuses them.
+TEST(NarrationTest, AHiddenFaultReadsAsNoFaultUntilTheRelaysDiffer) {
+    const std::vector<std::string_view> forbidden{"usterka", "usterkę", "usterce", "obwiedziony", "obwódka",
+                                                  "wybrano", "działa",  "przerw",  "wybór"};
+    int brokenWhileAlike = 0;
+    for (int row = 1; row < faultKindCount; ++row) {
+        std::mt19937 rng(static_cast<std::mt19937::result_type>(row));
+        DeskSession hidden;
+        DeskSession clean;
+        hidden.FormCreate();
+        clean.FormCreate();
+        hidden.chooseRowUnrecorded(row);
+        for (int i = 0; i < 3000; ++i) {
+            // Now and then the basic state, so that the blocks stand alike again after the fault showed.
+            const auto action =
+                rng() % 8 == 0 ? UserAction::Stneutralny1 : static_cast<UserAction>(rng() % userActionCount);
+            if (faultRowOf(action) || action == UserAction::SpeedButton2) {
+                continue;
             }
-        }
-        // Every broken evaluation reads "obwód przerwany", never its relay.
-        for (const TraceStep& step : record.trace) {
-            if (step.kind == StepKind::Evaluation && step.fault() != FaultKind::NoFault) {
-                ++broken;
-                const std::string name =
-                    std::string(relayFieldName(step.relay())) + " " + (step.storedAt == Station::A ? "A" : "B") + " ";
-                EXPECT_NE(std::ranges::count(texts, std::string("obwód przerwany")), 0);
-                for (const std::string& text : texts) {
-                    EXPECT_EQ(text.find(name + "trzymany"), std::string::npos) << text;
-                    EXPECT_EQ(text.find(name + "nie wzbudzony"), std::string::npos) << text;
+            const ActionRecord& withFault = hidden.perform(action);
+            const ActionRecord& without = clean.perform(action);
+            if (action == UserAction::Stneutralny1) {
+                hidden.chooseRowUnrecorded(row);
+            }
+            // The desk as the trainee sees it: relays, lamps, hints, keys and the train, but no outline.
+            const auto seen = [](const BlockModel& m, const PanelState& p) {
+                return std::tuple{m.stationA, m.stationB, p.lamps, p.hintTexts, p.toggleDown, p.trainArrowVisible};
+            };
+            const bool alike =
+                seen(withFault.before, withFault.panelBefore) == seen(without.before, without.panelBefore) &&
+                seen(withFault.after, withFault.panelAfter) == seen(without.after, without.panelAfter);
+            std::vector<std::string> texts = stepTexts(withFault, {.hideFault = true});
+            texts.push_back(entryText(withFault, {.hideFault = true}));
+            if (alike) {
+                std::vector<std::string> expected = stepTexts(without, {.hideFault = true});
+                expected.push_back(entryText(without, {.hideFault = true}));
+                ASSERT_EQ(texts, expected) << "row " << row << ", action " << i << ": " << stepName(action);
+                brokenWhileAlike += static_cast<int>(std::ranges::count_if(withFault.trace, [](const TraceStep& s) {
+                    return s.kind == StepKind::Evaluation && s.fault() != FaultKind::NoFault;
+                }));
+            }
+            for (const std::string& text : texts) {
+                for (const std::string_view word : forbidden) {
+                    ASSERT_EQ(text.find(word), std::string::npos) << "row " << row << ": " << text;
                 }
             }
         }
     }
-    EXPECT_GT(broken, 100);  // the walk did break circuits
+    EXPECT_GT(brokenWhileAlike, 10);  // broken circuits were evaluated while the relays stood alike
 }
 
 TEST(ChangeMarksTest, EachIndicatorFollowsItsOwnRelay) {

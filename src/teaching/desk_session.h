@@ -12,6 +12,8 @@ class DeskSession {
 public:
     void FormCreate() { sim_.FormCreate(); }
     const ActionRecord& perform(UserAction action);
+    // Chooses a row of the fault selector without recording an action (a hidden task's fault).
+    void chooseRowUnrecorded(int row) { sim_.selectRow(row); }
 
     [[nodiscard]] const Simulator& simulator() const { return sim_; }
     [[nodiscard]] const History& history() const { return history_; }

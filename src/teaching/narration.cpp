@@ -9,8 +9,6 @@
 namespace torvane {
 namespace {
 
-constexpr std::string_view brokenText = "obwód przerwany";
-
 char stationLetter(Station s) { return s == Station::A ? 'A' : 'B'; }
 
 std::string relayName(RelayField field, Station s) {
@@ -114,8 +112,13 @@ std::string foreignCircuit(const TraceStep& step) {
 }
 
 std::string evaluationStep(const TraceStep& step, NarrationOptions options) {
+    // With the fault hidden every evaluation is told alike, by what its relay did: which path conducted
+    // would tell a broken circuit from the others.
+    if (options.hideFault) {
+        return relayOutcome(step) + foreignCircuit(step);
+    }
     if (step.fault() != FaultKind::NoFault) {
-        return options.hideFault ? std::string(brokenText) : brokenEvaluation(step);
+        return brokenEvaluation(step);
     }
     std::string out = relayOutcome(step);
     if (step.path >= 0) {
@@ -137,8 +140,11 @@ std::string evaluationStep(const TraceStep& step, NarrationOptions options) {
 }
 
 std::string evaluationEntry(const TraceStep& step, NarrationOptions options) {
+    if (options.hideFault) {
+        return step.changed() ? relayOutcome(step) : "";
+    }
     if (step.fault() != FaultKind::NoFault) {
-        return options.hideFault ? std::string(brokenText) : brokenEvaluation(step);
+        return brokenEvaluation(step);
     }
     if (!step.changed()) {
         return "";
@@ -269,10 +275,7 @@ std::string faultArmed(const TraceStep& step, bool entry) {
 
 std::string faultChosen(const TraceStep& step, NarrationOptions options, bool entry) {
     if (options.hideFault) {
-        if (step.fault() == step.faultBefore()) {
-            return entry ? "" : "wybór usterki bez zmian";
-        }
-        return "wybór usterki zmieniony";
+        return "";  // whether the choice changed would tell the hidden row from "Bez usterki"
     }
     if (entry && step.fault() == step.faultBefore()) {
         return "";
@@ -378,15 +381,13 @@ std::string actionTitle(const ActionRecord& record) {
 
 std::string entryText(const ActionRecord& record, NarrationOptions options) {
     std::string parts;
-    std::string last;
     for (const TraceStep& step : record.trace) {
         std::string part = stepText(step, options, true);
-        if (part.empty() || (part == brokenText && last == brokenText)) {
+        if (part.empty()) {
             continue;
         }
         parts += parts.empty() ? "" : "; ";
         parts += part;
-        last = std::move(part);
     }
     if (parts.empty()) {
         const bool disabled = record.action >= UserAction::Button1;
@@ -399,7 +400,7 @@ std::vector<std::string> stepTexts(const ActionRecord& record, NarrationOptions 
     std::vector<std::string> lines;
     for (const TraceStep& step : record.trace) {
         std::string line = stepText(step, options, false);
-        if (!line.empty() && !(line == brokenText && !lines.empty() && lines.back() == brokenText)) {
+        if (!line.empty()) {
             lines.push_back(std::move(line));
         }
     }

@@ -9,8 +9,9 @@
 namespace torvane {
 
 struct NarrationOptions {
-    // During an exercise the broken circuit stays unnamed: "obwód przerwany". Nothing names the fault
-    // either: no fault row, no outline, no fault brought into or out of force.
+    // During an exercise nothing may tell the hidden fault: each evaluated relay is told by what it did,
+    // as for a block without a fault, and nothing names a fault row, an outline, a fault brought into or
+    // out of force or a change of the selector's choice.
     bool hideFault = false;
 };
 

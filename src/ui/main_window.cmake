@@ -13,4 +13,6 @@ target_sources(torvane_ui PRIVATE
   qt_texts.h
   qt_texts.cpp
   tform1_exercise.cpp
+  desk_events.h
+  desk_events.cpp
 )

@@ -15,6 +15,7 @@
 #include "ui/about/taboutbox.h"
 #include "ui/accessibility.h"
 #include "ui/desk_colour.h"
+#include "ui/desk_events.h"
 #include "ui/fonts.h"
 #include "ui/taled.h"
 #include "ui/teaching/action_log_window.h"
@@ -30,22 +31,15 @@ namespace {
 // that was left for the elements under the menu bar.
 constexpr QSize clientSize(485, 431);
 
-// The keys whose clicks reach a handler. "dKoB" and "dPoD" have none; "Ko B" has one, but its key
-// stays disabled.
-constexpr UserAction clickedKeys[] = {
-    UserAction::bwbl1,   UserAction::bwbl2,   UserAction::bpoz1,        UserAction::bpoz2,
-    UserAction::Button2, UserAction::Button5, UserAction::Button4,      UserAction::Button6,
-    UserAction::Button7, UserAction::Button1, UserAction::SpeedButton2,
-};
-
-constexpr UserAction toggleActions[] = {UserAction::sema, UserAction::semc, UserAction::eonc};
-
 }  // namespace
 
 TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Torvane"));
     setFont(deskFont(kDeskFont8pt));
+    deskEvents_ = new DeskEvents(controller_, this);
+    connect(deskEvents_, &DeskEvents::actionFinished, this, &TForm1::actionFinished);
+    connect(deskEvents_, &DeskEvents::faultHiddenChanged, this, &TForm1::followFaultHidden);
     const StationPanels stations = buildDesk();
     buildMenus();
     wireHandlers();
@@ -56,7 +50,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     }
     resize(clientSize.width(), clientSize.height() + menuBar()->sizeHint().height());
     // The window is complete: its creation handler runs last.
-    session_.FormCreate();
+    controller_.start();
     draw();
 }
 
@@ -79,8 +73,9 @@ void TForm1::Oprogramie1Click() {
     }
 }
 
-void TForm1::perform(UserAction action) {
-    session_.perform(action);
+void TForm1::perform(UserAction action) { controller_.perform(action); }
+
+void TForm1::actionFinished() {
     draw();
     if (changeMarksOn_) {
         drawChangeMarks();
@@ -89,36 +84,30 @@ void TForm1::perform(UserAction action) {
 }
 
 void TForm1::wireHandlers() {
-    for (const UserAction action : clickedKeys) {
-        const std::string_view name = stepName(action);
-        auto* button =
-            findChild<QAbstractButton*>(QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size())));
-        connect(button, &QAbstractButton::clicked, this, [this, action] { perform(action); });
+    // A toggle key has flipped itself by the time it reports the click; the simulator flips its own
+    // record of the key and runs the action, and draw() then shows the key as the action left it. The
+    // disabled keys take no clicks.
+    for (std::size_t i = 0; i < userActionCount; ++i) {
+        if (QAbstractButton* key = actionKeys_[i]) {
+            connect(key, &QAbstractButton::clicked, this,
+                    [this, action = static_cast<UserAction>(i)] { perform(action); });
+        }
     }
-    static_assert(std::size(toggleActions) == toggleKeyCount);
-    for (std::size_t i = 0; i < toggleKeyCount; ++i) {
-        // The button has flipped itself by the time it reports the click; the simulator flips its own
-        // record of the key and runs the action, and draw() then shows the key as the action left it.
-        connect(toggleKeys_[i], &QAbstractButton::clicked, this,
-                [this, action = toggleActions[i]] { perform(action); });
+    for (QAction* command : neutralCommands_) {
+        connect(command, &QAction::triggered, this, [this] { perform(UserAction::Stneutralny1); });
     }
-    connect(faultRows_, &QButtonGroup::idClicked, this,
-            [this](int row) { perform(static_cast<UserAction>(static_cast<int>(UserAction::rg0) + row)); });
-    for (const char* name : {"Stneutralny1", "Stneutralny2"}) {
-        connect(findChild<QAction*>(QString::fromLatin1(name)), &QAction::triggered, this,
-                [this] { perform(UserAction::Stneutralny1); });
-    }
-    connect(findChild<QAction*>(QStringLiteral("Pulpity1")), &QAction::triggered, this, &TForm1::Pulpity1Click);
-    connect(findChild<QAction*>(QStringLiteral("Oprogramie1")), &QAction::triggered, this, &TForm1::Oprogramie1Click);
+    connect(helpCommand_, &QAction::triggered, this, &TForm1::Pulpity1Click);
+    connect(aboutCommand_, &QAction::triggered, this, &TForm1::Oprogramie1Click);
 }
 
 void TForm1::draw() {
-    const PanelState& panel = session_.simulator().panel();
+    const PanelState& panel = controller_.simulator().panel();
+    const bool hidden = controller_.faultHidden();
 
     for (std::size_t i = 0; i < indicatorCount; ++i) {
         indicators_[i]->setTicked(panel.indicators[i].checked);
-        indicators_[i]->setGround(toQColor(faultHidden_ ? normalColour : panel.indicators[i].color),
-                                  !faultHidden_ && panel.indicators[i].marked);
+        indicators_[i]->setGround(toQColor(hidden ? normalColour : panel.indicators[i].color),
+                                  !hidden && panel.indicators[i].marked);
     }
 
     for (std::size_t i = 0; i < lampCount; ++i) {
@@ -144,7 +133,7 @@ void TForm1::draw() {
         trainArrow_->setVisible(panel.trainArrowVisible);
     }
 
-    const int shownRow = faultHidden_ ? -1 : panel.rgRow;
+    const int shownRow = hidden ? -1 : panel.rgRow;
     if (faultRows_->checkedId() != shownRow) {
         if (shownRow >= 0) {
             faultRows_->button(shownRow)->setChecked(true);

@@ -8,7 +8,7 @@
 #include "actions/simulator.h"
 #include "actions/user_action.h"
 #include "model/circuit.h"
-#include "teaching/desk_session.h"
+#include "teaching/desk_controller.h"
 
 class QAbstractButton;
 class QAction;
@@ -24,10 +24,12 @@ class ChangeMarks;
 class RelayChartWindow;
 struct StationPanels;
 class CircuitDiagramWindow;
+class DeskEvents;
+class QFrame;
 
 // The main window: the track diagram, both desks, the relay indicator panels, "Kasuj usterki" and the
-// fault selector. It owns the desk session; every click performs its element's action through the
-// session (which keeps the record the teaching aids show) and then redraws the widgets from the panel data.
+// fault selector. It owns the desk controller; every click asks the controller for its element's action,
+// and every finished action, whoever asked for it, redraws the widgets from the panel data.
 class TForm1 : public QMainWindow {
     Q_OBJECT
 
@@ -35,11 +37,24 @@ public:
     explicit TForm1(QWidget* parent = nullptr);
     ~TForm1() override;
 
-    [[nodiscard]] const torvane::Simulator& simulator() const { return session_.simulator(); }
-    [[nodiscard]] const torvane::DeskSession& session() const { return session_; }
+    [[nodiscard]] const torvane::Simulator& simulator() const { return controller_.simulator(); }
+    [[nodiscard]] const torvane::DeskSession& session() const { return controller_.session(); }
+    [[nodiscard]] torvane::DeskController& controller() { return controller_; }
+    [[nodiscard]] const torvane::DeskController& controller() const { return controller_; }
+    // The controller's notifications as signals; the window's own slots are connected first.
+    [[nodiscard]] DeskEvents& deskEvents() const { return *deskEvents_; }
 
-    // Performs one user action, draws what it changed, then tells the live windows.
+    // Asks the controller for one user action; the window draws it once it has finished.
     void perform(torvane::UserAction action);
+
+    // The key, toggle key or selector row that performs the action, or null for a menu command.
+    [[nodiscard]] QAbstractButton* keyOf(torvane::UserAction action) const {
+        return actionKeys_[static_cast<std::size_t>(action)];
+    }
+    // While a task's fault is hidden, the fault selector and "Kasuj usterki" cannot be used.
+    void lockFaultControls(bool locked);
+    [[nodiscard]] QMenu* teachingMenu() const { return teachingMenu_; }
+    [[nodiscard]] QMenu* popupMenu() const { return popupMenu_; }
 
     // The windows that "POMOC" and "O PROGRAMIE" show; created after this one at start-up.
     void setSecondaryWindows(TForm2* helpWindow, TAboutBox* aboutBox);
@@ -53,9 +68,8 @@ public:
     void draw();
 
     // While an exercise task runs the fault in force stays unseen: no outline, no selected row, nothing
-    // said to a screen reader (tform1_exercise.cpp).
-    void setFaultHidden(bool hidden);
-    [[nodiscard]] bool faultHidden() const { return faultHidden_; }
+    // said to a screen reader. The controller holds it; every window follows it (tform1_exercise.cpp).
+    [[nodiscard]] bool faultHidden() const { return controller_.faultHidden(); }
     // Teaching aids (menu "NAUKA"), each window created the first time it is opened.
     void showActionLog();
     void showRelayChart();
@@ -93,8 +107,18 @@ private:
     void drawChangeMarks();
     // Its item in "NAUKA" and the double click on the relay indicators (tform1_diagrams.cpp).
     void addCircuitDiagrams();
+    // Draws an action once the controller has finished it, then tells the live windows.
+    void actionFinished();
+    void followFaultHidden(bool hidden);
 
-    torvane::DeskSession session_;
+    torvane::DeskController controller_;
+    DeskEvents* deskEvents_ = nullptr;
+    std::array<QAbstractButton*, torvane::userActionCount> actionKeys_{};
+    std::array<QAction*, 2> neutralCommands_{};  // "USTAW" > "St. neutralny" and the pop-up menu's
+    QAction* helpCommand_ = nullptr;
+    QAction* aboutCommand_ = nullptr;
+    QAction* changeMarksCommand_ = nullptr;
+    std::array<QFrame*, 2> relayPanels_{};  // station A's and B's indicator panels
 
     std::array<IndicatorBox*, torvane::indicatorCount> indicators_{};
     std::array<TALed*, torvane::lampCount> lamps_{};
@@ -110,7 +134,6 @@ private:
     TForm2* helpWindow_ = nullptr;
     TAboutBox* aboutBox_ = nullptr;
     bool centred_ = false;
-    bool faultHidden_ = false;
 
     std::unique_ptr<ActionLogWindow> actionLog_;
     std::unique_ptr<RelayChartWindow> relayChart_;

@@ -58,9 +58,9 @@ void TForm1::addCircuitDiagrams() {
 
 CircuitDiagramWindow& TForm1::circuitDiagrams() {
     if (circuitDiagrams_ == nullptr) {
-        circuitDiagrams_ = new CircuitDiagramWindow(session_, torvane::diagram::blockCircuits(), this);
+        circuitDiagrams_ = new CircuitDiagramWindow(controller_.session(), torvane::diagram::blockCircuits(), this);
         connect(this, &TForm1::actionPerformed, circuitDiagrams_, &CircuitDiagramWindow::refresh);
-        circuitDiagrams_->setFaultHidden(faultHidden_);
+        circuitDiagrams_->setFaultHidden(faultHidden());
     }
     return *circuitDiagrams_;
 }

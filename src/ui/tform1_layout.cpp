@@ -180,7 +180,12 @@ StationPanels TForm1::buildDesk() {
 
     const QFont bold8 = deskFont(kDeskFont8pt, true);
     const QFont regular8 = deskFont(kDeskFont8pt);
-    const auto& startLamps = session_.simulator().panel().lamps;
+    const auto& startLamps = controller_.simulator().panel().lamps;
+    // Each key kept by the action it performs, so that nothing has to look for a key by its name.
+    auto keep = [this](UserAction action, QAbstractButton* key) {
+        actionKeys_[static_cast<std::size_t>(action)] = key;
+        return key;
+    };
     auto addLamp = [&](QWidget* parent, Lamp which, QPoint at) {
         lamps_[static_cast<std::size_t>(which)] = lamp(parent, which, at, startLamps[static_cast<std::size_t>(which)]);
     };
@@ -192,11 +197,11 @@ StationPanels TForm1::buildDesk() {
     addLamp(diagram, Lamp::ALed16, {75, 9});
     addLamp(diagram, Lamp::ALed15, {92, 9});
     label(diagram, "Label3", {109, 11}, "----I", mastFont(regular8));
-    speedKey(diagram, "SpeedButton3", {125, 9, 16, 17}, "B", bold8, true, false);
+    keep(UserAction::SpeedButton3, speedKey(diagram, "SpeedButton3", {125, 9, 16, 17}, "B", bold8, true, false));
     addLamp(diagram, Lamp::ALed18, {346, 9});
     addLamp(diagram, Lamp::ALed17, {360, 9});
     label(diagram, "Label4", {376, 11}, "----I", mastFont(regular8));
-    speedKey(diagram, "SpeedButton4", {392, 7, 16, 17}, "D", bold8, true, false);
+    keep(UserAction::SpeedButton4, speedKey(diagram, "SpeedButton4", {392, 7, 16, 17}, "D", bold8, true, false));
 
     QFrame* strip = panel(diagram, "Panel4", {12, 29, 410, 22}, QApplication::palette().color(QPalette::Window),
                           Bevel::DoubleLowered);
@@ -204,16 +209,16 @@ StationPanels TForm1::buildDesk() {
     trainArrow_ = label(strip, "stp", {263, 4}, "-------->", bold8, Qt::red);
     trainArrow_->hide();
     toggleKeys_[static_cast<std::size_t>(ToggleKey::eonc)] =
-        speedKey(strip, "eonc", {337, 3, 37, 15}, "ZPG C", regular8, true);
+        keep(UserAction::eonc, speedKey(strip, "eonc", {337, 3, 37, 15}, "ZPG C", regular8, true));
     addLamp(strip, Lamp::ALed13, {376, 3});
 
     toggleKeys_[static_cast<std::size_t>(ToggleKey::sema)] =
-        speedKey(diagram, "sema", {12, 58, 16, 17}, "A", bold8, true);
+        keep(UserAction::sema, speedKey(diagram, "sema", {12, 58, 16, 17}, "A", bold8, true));
     label(diagram, "Label1", {43, 59}, "I--", mastFont(regular8));
     addLamp(diagram, Lamp::ALed7, {54, 57});
     addLamp(diagram, Lamp::ALed8, {71, 57});
     toggleKeys_[static_cast<std::size_t>(ToggleKey::semc)] =
-        speedKey(diagram, "semc", {295, 57, 16, 17}, "C", bold8, true);
+        keep(UserAction::semc, speedKey(diagram, "semc", {295, 57, 16, 17}, "C", bold8, true));
     label(diagram, "Label2", {314, 59}, "I--", mastFont(regular8));
     addLamp(diagram, Lamp::ALed9, {326, 57});
     addLamp(diagram, Lamp::ALed10, {342, 57});
@@ -221,6 +226,7 @@ StationPanels TForm1::buildDesk() {
     // Relay indicator panels.
     QFrame* relaysA = panel(client, "Panel2", {13, 230, 182, 102}, relayPanelColour, Bevel::SingleRaised);
     QFrame* relaysB = panel(client, "Panel3", {257, 225, 184, 107}, relayPanelColour, Bevel::SingleRaised);
+    relayPanels_ = {relaysA, relaysB};
     for (const IndicatorPlace& place : indicatorPlaces) {
         QFrame* owner = static_cast<std::size_t>(place.which) < 14 ? relaysA : relaysB;
         auto* box = new IndicatorBox(owner);
@@ -233,12 +239,14 @@ StationPanels TForm1::buildDesk() {
 
     // Desk of station A, created in its tab order.
     QFrame* deskA = panel(client, "Panel5", {10, 92, 185, 130}, deskGreen, Bevel::SingleRaised);
-    hintKeys_[static_cast<std::size_t>(HintKey::Button2)] = key(deskA, "Button2", {15, 11, 36, 25}, "oWbl");
-    hintKeys_[static_cast<std::size_t>(HintKey::bwbl1)] = key(deskA, "bwbl1", {50, 11, 33, 25}, "Wbl ");
-    key(deskA, "bpoz1", {15, 36, 69, 25}, "Poz ");
-    key(deskA, "Button3", {38, 97, 35, 25}, "dKoB", false, true);
-    key(deskA, "Button4", {74, 97, 35, 25}, "dPoA", true, true);
-    key(deskA, "Button1", {15, 61, 69, 25}, "Ko B", false);
+    hintKeys_[static_cast<std::size_t>(HintKey::Button2)] =
+        keep(UserAction::Button2, key(deskA, "Button2", {15, 11, 36, 25}, "oWbl"));
+    hintKeys_[static_cast<std::size_t>(HintKey::bwbl1)] =
+        keep(UserAction::bwbl1, key(deskA, "bwbl1", {50, 11, 33, 25}, "Wbl "));
+    keep(UserAction::bpoz1, key(deskA, "bpoz1", {15, 36, 69, 25}, "Poz "));
+    keep(UserAction::Button3, key(deskA, "Button3", {38, 97, 35, 25}, "dKoB", false, true));
+    keep(UserAction::Button4, key(deskA, "Button4", {74, 97, 35, 25}, "dPoA", true, true));
+    keep(UserAction::Button1, key(deskA, "Button1", {15, 61, 69, 25}, "Ko B", false));
     addLamp(deskA, Lamp::ALed14, {19, 101});
     hoverLabel(deskA, "SpotLabel1", {95, 17, 52, 16}, "Wyjazd");
     addLamp(deskA, Lamp::ALed1, {149, 16});
@@ -249,12 +257,15 @@ StationPanels TForm1::buildDesk() {
 
     // Desk of station B, created in its tab order.
     QFrame* deskB = panel(client, "Panel6", {259, 90, 192, 128}, deskGreen, Bevel::SingleRaised);
-    hintKeys_[static_cast<std::size_t>(HintKey::Button5)] = key(deskB, "Button5", {127, 13, 39, 25}, "oWbl");
-    key(deskB, "bwbl2", {94, 13, 33, 25}, "Wbl ");
-    hintKeys_[static_cast<std::size_t>(HintKey::bpoz2)] = key(deskB, "bpoz2", {94, 38, 72, 25}, "Poz ");
-    key(deskB, "Button7", {94, 97, 35, 25}, "dKoC", true, true);
-    key(deskB, "Button8", {132, 97, 35, 25}, "dPoD", false, true);
-    hintKeys_[static_cast<std::size_t>(HintKey::Button6)] = key(deskB, "Button6", {94, 64, 72, 25}, "Ko C");
+    hintKeys_[static_cast<std::size_t>(HintKey::Button5)] =
+        keep(UserAction::Button5, key(deskB, "Button5", {127, 13, 39, 25}, "oWbl"));
+    keep(UserAction::bwbl2, key(deskB, "bwbl2", {94, 13, 33, 25}, "Wbl "));
+    hintKeys_[static_cast<std::size_t>(HintKey::bpoz2)] =
+        keep(UserAction::bpoz2, key(deskB, "bpoz2", {94, 38, 72, 25}, "Poz "));
+    keep(UserAction::Button7, key(deskB, "Button7", {94, 97, 35, 25}, "dKoC", true, true));
+    keep(UserAction::Button8, key(deskB, "Button8", {132, 97, 35, 25}, "dPoD", false, true));
+    hintKeys_[static_cast<std::size_t>(HintKey::Button6)] =
+        keep(UserAction::Button6, key(deskB, "Button6", {94, 64, 72, 25}, "Ko C"));
     addLamp(deskB, Lamp::ALed4, {9, 16});
     hoverLabel(deskB, "SpotLabel4", {29, 15, 52, 16}, "Wyjazd");
     addLamp(deskB, Lamp::ALed2, {9, 43});
@@ -263,7 +274,8 @@ StationPanels TForm1::buildDesk() {
     hoverLabel(deskB, "SpotLabel6", {30, 69, 25, 16}, "Pwl");
     addLamp(deskB, Lamp::ALed12, {75, 103});
 
-    speedKey(client, "SpeedButton2", {160, 336, 145, 25}, "Kasuj usterki", deskFont(kDeskFont10pt, true), false);
+    keep(UserAction::SpeedButton2,
+         speedKey(client, "SpeedButton2", {160, 336, 145, 25}, "Kasuj usterki", deskFont(kDeskFont10pt, true), false));
 
     // Fault selector: five columns of two rows, filled column by column.
     auto* selector = new QGroupBox(QString::fromUtf8("Przerwa w obwodzie przekaźnika :"), client);
@@ -282,16 +294,18 @@ StationPanels TForm1::buildDesk() {
         button->setGeometry(left + (row / rowsPerColumn) * columnWidth, top + (row % rowsPerColumn) * rowHeight,
                             columnWidth, rowHeight);
         faultRows_->addButton(button, row);
+        actionKeys_[static_cast<std::size_t>(UserAction::rg0) + static_cast<std::size_t>(row)] = button;
     }
 
     // The keyboard visits the desks' keys in their tab order: desk A, desk B, then the fault selector.
-    static constexpr const char* tabOrder[] = {
-        "Button2", "bwbl1", "bpoz1",   "Button3", "Button4", "Button1", "Button5",
-        "bwbl2",   "bpoz2", "Button7", "Button8", "Button6", "rg0",
+    static constexpr UserAction tabOrder[] = {
+        UserAction::Button2, UserAction::bwbl1,   UserAction::bpoz1, UserAction::Button3, UserAction::Button4,
+        UserAction::Button1, UserAction::Button5, UserAction::bwbl2, UserAction::bpoz2,   UserAction::Button7,
+        UserAction::Button8, UserAction::Button6, UserAction::rg0,
     };
     QWidget* previous = nullptr;
-    for (const char* name : tabOrder) {
-        QWidget* next = findChild<QWidget*>(QString::fromLatin1(name));
+    for (const UserAction action : tabOrder) {
+        QWidget* next = keyOf(action);
         if (previous != nullptr) {
             setTabOrder(previous, next);
         }
@@ -303,21 +317,21 @@ StationPanels TForm1::buildDesk() {
 void TForm1::buildMenus() {
     QMenuBar* bar = menuBar();
     bar->setObjectName(QStringLiteral("MainMenu1"));
-    QAction* help = bar->addAction(QStringLiteral("POMOC"));
-    help->setObjectName(QStringLiteral("Pulpity1"));
+    helpCommand_ = bar->addAction(QStringLiteral("POMOC"));
+    helpCommand_->setObjectName(QStringLiteral("Pulpity1"));
     QMenu* set = bar->addMenu(QStringLiteral("USTAW"));
     set->setObjectName(QStringLiteral("USTAW1"));
     set->menuAction()->setObjectName(QStringLiteral("USTAW1Action"));
-    QAction* neutral = set->addAction(QStringLiteral("St. neutralny"));
-    neutral->setObjectName(QStringLiteral("Stneutralny1"));
-    QAction* about = bar->addAction(QStringLiteral("O PROGRAMIE"));
-    about->setObjectName(QStringLiteral("Oprogramie1"));
+    neutralCommands_[0] = set->addAction(QStringLiteral("St. neutralny"));
+    neutralCommands_[0]->setObjectName(QStringLiteral("Stneutralny1"));
+    aboutCommand_ = bar->addAction(QStringLiteral("O PROGRAMIE"));
+    aboutCommand_->setObjectName(QStringLiteral("Oprogramie1"));
     buildTeachingMenu();
 
     popupMenu_ = new QMenu(this);
     popupMenu_->setObjectName(QStringLiteral("PopupMenu1"));
-    QAction* neutralToo = popupMenu_->addAction(QStringLiteral("St. neutralny"));
-    neutralToo->setObjectName(QStringLiteral("Stneutralny2"));
+    neutralCommands_[1] = popupMenu_->addAction(QStringLiteral("St. neutralny"));
+    neutralCommands_[1]->setObjectName(QStringLiteral("Stneutralny2"));
 
     // Menus are windows of their own and would not inherit the desk's font.
     set->setFont(font());

@@ -1,6 +1,7 @@
 // The menu "NAUKA": the teaching aids beside the desk. Each aid adds its items here; its window is
 // created the first time it is opened, so that start-up stays as quick as before.
 #include <QAction>
+#include <QFrame>
 #include <QMenu>
 #include <QMenuBar>
 
@@ -24,10 +25,10 @@ void TForm1::buildTeachingMenu() {
     log->setObjectName(QStringLiteral("Przebieg1"));
     connect(log, &QAction::triggered, this, &TForm1::showActionLog);
 
-    QAction* marks = teachingMenu_->addAction(QStringLiteral("Znaczniki zmian"));
-    marks->setObjectName(QStringLiteral("Znacznikizmian1"));
-    marks->setCheckable(true);
-    connect(marks, &QAction::toggled, this, &TForm1::setChangeMarks);
+    changeMarksCommand_ = teachingMenu_->addAction(QStringLiteral("Znaczniki zmian"));
+    changeMarksCommand_->setObjectName(QStringLiteral("Znacznikizmian1"));
+    changeMarksCommand_->setCheckable(true);
+    connect(changeMarksCommand_, &QAction::toggled, this, &TForm1::setChangeMarks);
 
     QAction* chart = teachingMenu_->addAction(QStringLiteral("Wykres przekaźników"));
     chart->setObjectName(QStringLiteral("Wykresprzekaznikow1"));
@@ -36,18 +37,18 @@ void TForm1::buildTeachingMenu() {
 
 void TForm1::showActionLog() {
     if (!actionLog_) {
-        actionLog_ = std::make_unique<ActionLogWindow>(session_.history());
+        actionLog_ = std::make_unique<ActionLogWindow>(controller_.history());
         connect(this, &TForm1::actionPerformed, actionLog_.get(), &ActionLogWindow::follow);
-        actionLog_->setFaultHidden(faultHidden_);
+        actionLog_->setFaultHidden(faultHidden());
     }
     actionLog_->showNonModal();
 }
 
 void TForm1::showRelayChart() {
     if (!relayChart_) {
-        relayChart_ = std::make_unique<RelayChartWindow>(session_.history());
+        relayChart_ = std::make_unique<RelayChartWindow>(controller_.history());
         connect(this, &TForm1::actionPerformed, relayChart_.get(), &RelayChartWindow::follow);
-        relayChart_->setFaultHidden(faultHidden_);
+        relayChart_->setFaultHidden(faultHidden());
     }
     relayChart_->showNonModal();
 }
@@ -58,8 +59,7 @@ void TForm1::setChangeMarks(bool on) {
     }
     changeMarksOn_ = on;
     if (on && changeMarks_[0] == nullptr) {
-        changeMarks_ = {new ChangeMarks(findChild<QWidget*>(QStringLiteral("Panel2"))),
-                        new ChangeMarks(findChild<QWidget*>(QStringLiteral("Panel3")))};
+        changeMarks_ = {new ChangeMarks(relayPanels_[0]), new ChangeMarks(relayPanels_[1])};
     }
     for (ChangeMarks* overlay : changeMarks_) {
         overlay->setVisible(on);
@@ -68,15 +68,15 @@ void TForm1::setChangeMarks(bool on) {
         }
     }
     drawChangeMarks();
-    if (auto* item = findChild<QAction*>(QStringLiteral("Znacznikizmian1")); item->isChecked() != on) {
-        item->setChecked(on);
+    if (changeMarksCommand_->isChecked() != on) {
+        changeMarksCommand_->setChecked(on);
     }
 }
 
 void TForm1::drawChangeMarks() {
     IndicatorChanges changes{};
-    if (changeMarksOn_ && !session_.history().empty()) {
-        changes = relayChanges(session_.history().back());
+    if (changeMarksOn_ && !controller_.history().empty()) {
+        changes = relayChanges(controller_.history().back());
     }
     std::array<std::vector<ChangeMarks::Mark>, 2> marks;
     for (std::size_t i = 0; i < indicatorCount; ++i) {

@@ -38,10 +38,7 @@ void openMenuBar(TForm1& window) {
 
 // The pop-up menu opens over the middle of the focused element, as a right click there would.
 void openPopupMenu(TForm1& window) {
-    auto* menu = window.findChild<QMenu*>(QStringLiteral("PopupMenu1"));
-    if (menu == nullptr) {
-        return;
-    }
+    QMenu* menu = window.popupMenu();
     const QWidget* focused = window.focusWidget();
     const QWidget* at = focused != nullptr && focused->isVisible() ? focused : window.centralWidget();
     menu->popup(at->mapToGlobal(at->rect().center()));
@@ -61,12 +58,13 @@ void addShortcut(QWidget& owner, std::string_view keys, const std::function<void
 
 void installDeskKeyboard(TForm1& window, TForm2& helpWindow) {
     for (const torvane::DeskShortcut& entry : torvane::deskShortcuts) {
-        const QString name = QString::fromLatin1(entry.element.data(), static_cast<qsizetype>(entry.element.size()));
-        if (auto* row = window.findChild<QRadioButton*>(name)) {
+        const std::optional<torvane::UserAction> action = torvane::actionForStep(entry.element);
+        QAbstractButton* key = action ? window.keyOf(*action) : nullptr;
+        if (auto* row = qobject_cast<QRadioButton*>(key)) {
             // A row's own shortcut would take the focus to the row; this one only clicks it.
             row->setProperty(deskShortcutProperty, keysOf(entry.keys));
             addShortcut(window, entry.keys, [row] { row->click(); });
-        } else if (auto* key = window.findChild<QAbstractButton*>(name)) {
+        } else if (key != nullptr) {
             // A key's own shortcut clicks it (shown pressed for a moment) and leaves the focus where it is.
             key->setShortcut(keysOf(entry.keys));
         }

@@ -3,6 +3,7 @@
 #include <QAccessible>
 #include <QTimer>
 
+#include "ui/desk_events.h"
 #include "ui/tform1.h"
 
 Announcement::Announcement(QWidget* parent) : QWidget(parent) {
@@ -15,7 +16,10 @@ Announcement::Announcement(QWidget* parent) : QWidget(parent) {
 
 SpeechAnnouncer::SpeechAnnouncer(TForm1& window)
     : QObject(&window), window_(window), speck_(new Announcement(&window)), seen_(now()) {
-    connect(&window, &TForm1::actionPerformed, this, &SpeechAnnouncer::actionDone);
+    connect(&window.deskEvents(), &DeskEvents::actionFinished, this, &SpeechAnnouncer::actionDone);
+    // Hiding or revealing the fault is no action: the next summary starts from the desk as now shown,
+    // rather than telling the selector's row or the outline as a change.
+    connect(&window.deskEvents(), &DeskEvents::faultHiddenChanged, this, [this] { seen_ = now(); });
 }
 
 torvane::DeskSnapshot SpeechAnnouncer::now() const {

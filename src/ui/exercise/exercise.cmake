@@ -1,7 +1,5 @@
 # The exercise mode and the scenario player: the menu items in "NAUKA", their bars and dialogs.
 target_sources(torvane_ui PRIVATE
-  ${CMAKE_CURRENT_LIST_DIR}/desk_driver.h
-  ${CMAKE_CURRENT_LIST_DIR}/desk_driver.cpp
   ${CMAKE_CURRENT_LIST_DIR}/file_choice.h
   ${CMAKE_CURRENT_LIST_DIR}/file_choice.cpp
   ${CMAKE_CURRENT_LIST_DIR}/exercise_dialogs.h

@@ -10,7 +10,7 @@
 #include <QRandomGenerator>
 
 #include "exercise/scenario_file.h"
-#include "ui/exercise/desk_driver.h"
+#include "ui/desk_events.h"
 #include "ui/exercise/exercise_bar.h"
 #include "ui/exercise/exercise_dialogs.h"
 #include "ui/exercise/file_choice.h"
@@ -24,24 +24,21 @@ namespace {
 
 QString qs(const std::string& text) { return QString::fromStdString(text); }
 
-const char* const modeName = "ExerciseMode";
-
 }  // namespace
 
-ExerciseMode::ExerciseMode(TForm1& form, QMenu& teachingMenu)
-    : QObject(&form), form_(form), driver_(new DeskDriver(form)) {
-    setObjectName(QString::fromLatin1(modeName));
+ExerciseMode::ExerciseMode(TForm1& form, QMenu& teachingMenu) : QObject(&form), form_(form) {
+    setObjectName(QStringLiteral("ExerciseMode"));
     exerciseCommand_ = teachingMenu.addAction(QStringLiteral("Ćwiczenie…"));
     exerciseCommand_->setObjectName(QStringLiteral("Cwiczenie1"));
     QAction* scenario = teachingMenu.addAction(QStringLiteral("Odtwórz scenariusz…"));
     scenario->setObjectName(QStringLiteral("Scenariusz1"));
     connect(exerciseCommand_, &QAction::triggered, this, &ExerciseMode::openSettings);
     connect(scenario, &QAction::triggered, this, &ExerciseMode::openScenario);
-    connect(driver_, &DeskDriver::performed, this, &ExerciseMode::onPerformed);
+    connect(&form.deskEvents(), &DeskEvents::actionFinished, this, &ExerciseMode::onPerformed);
 }
 
 ExerciseMode* ExerciseMode::of(const TForm1& form) {
-    return form.findChild<ExerciseMode*>(QString::fromLatin1(modeName), Qt::FindDirectChildrenOnly);
+    return form.findChild<ExerciseMode*>(QString(), Qt::FindDirectChildrenOnly);
 }
 
 void ExerciseMode::setDiagramOpener(std::function<void(FaultKind)> opener) { diagramOpener_ = std::move(opener); }
@@ -78,24 +75,21 @@ void ExerciseMode::start(const ExerciseSettings& settings) {
 }
 
 void ExerciseMode::beginTask() {
-    hideFault(true);
-    driver_->toBasicState();
+    DeskController& desk = form_.controller();
+    desk.returnToBasicState();
     shadow_.start(form_.simulator());
-    driver_->chooseRowUnreported(static_cast<int>(exercise_->hiddenFault()));
+    desk.hideFault(exercise_->hiddenFault());
     clock_.start();
     bar().showTask(static_cast<int>(exercise_->current()) + 1, static_cast<int>(exercise_->taskCount()));
 }
 
-void ExerciseMode::onPerformed(UserAction action) {
-    if (!running() || exercise_->answered()) {
+void ExerciseMode::onPerformed(const ActionRecord& record, ActionOrigin origin) {
+    // The program's own actions (the basic state before a task) are not the trainee's.
+    if (!running() || exercise_->answered() || origin != ActionOrigin::User) {
         return;
     }
     exercise_->countAction();
-    shadow_.follow(action, form_.simulator().model());
-    if (action == UserAction::Stneutralny1) {
-        // The task starts again from the basic state, with the same hidden fault.
-        driver_->chooseRowUnreported(static_cast<int>(exercise_->hiddenFault()));
-    }
+    shadow_.follow(record.action, record.after);
 }
 
 void ExerciseMode::askForAnswer() {
@@ -122,7 +116,7 @@ void ExerciseMode::takeAnswer(FaultKind row) {
     } else {
         verdict = QStringLiteral("Źle: wskazano „%1”.").arg(qs(rowName(row)));
     }
-    hideFault(false);
+    form_.controller().revealFault();
     bar().setDiagramLinkShown(diagramOpener_ != nullptr && hidden != FaultKind::NoFault);
     bar().showReveal(verdict, qs(explanationText(explain(hidden, shadow_))), exercise_->lastTask());
 }
@@ -151,23 +145,15 @@ void ExerciseMode::finish(bool showSummary) {
         summary->open();
     }
     exercise_.reset();
-    hideFault(false);
+    form_.controller().revealFault();
     lockDesk(false);
     bar().hide();
 }
 
 void ExerciseMode::lockDesk(bool locked) {
     // The selector would choose a fault and "Kasuj usterki" would remove the hidden one.
-    form_.findChild<QWidget*>(QStringLiteral("rg"))->setEnabled(!locked);
-    form_.findChild<QWidget*>(QStringLiteral("SpeedButton2"))->setEnabled(!locked);
+    form_.lockFaultControls(locked);
     exerciseCommand_->setEnabled(!locked);
-}
-
-void ExerciseMode::hideFault(bool hidden) {
-    if (form_.faultHidden() != hidden) {
-        form_.setFaultHidden(hidden);
-        emit faultHiddenChanged(hidden);
-    }
 }
 
 ExerciseBar& ExerciseMode::bar() {
@@ -187,7 +173,7 @@ ExerciseBar& ExerciseMode::bar() {
 
 ScenarioPlayer& ExerciseMode::scenarioPlayer() {
     if (player_ == nullptr) {
-        player_ = new ScenarioPlayer(*driver_, &form_);
+        player_ = new ScenarioPlayer(form_);
     }
     return *player_;
 }
@@ -250,12 +236,5 @@ ExerciseMode& installExerciseMode(TForm1& form) {
     if (ExerciseMode* existing = ExerciseMode::of(form)) {
         return *existing;
     }
-    auto* menu = form.findChild<QMenu*>(QStringLiteral("Nauka1"));
-    if (menu == nullptr) {
-        menu = form.menuBar()->addMenu(QStringLiteral("NAUKA"));
-        menu->setObjectName(QStringLiteral("Nauka1"));
-        menu->menuAction()->setObjectName(QStringLiteral("Nauka1Action"));
-        menu->setFont(form.font());
-    }
-    return *new ExerciseMode(form, *menu);
+    return *new ExerciseMode(form, *form.teachingMenu());
 }

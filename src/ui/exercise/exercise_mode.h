@@ -9,8 +9,8 @@
 
 #include "exercise/exercise.h"
 #include "exercise/shadow_run.h"
+#include "teaching/desk_controller.h"
 
-class DeskDriver;
 class ExerciseBar;
 class QAction;
 class QMenu;
@@ -47,26 +47,19 @@ public:
     // Where the circuit diagrams exist, shows the diagram of a circuit; the reveal offers the link then.
     void setDiagramOpener(std::function<void(torvane::FaultKind)> opener);
 
-signals:
-    // The fault in force is hidden from the desk (true) or shown again (false); windows that draw the
-    // circuits follow it.
-    void faultHiddenChanged(bool hidden);
-
 private:
     void beginTask();
-    void onPerformed(torvane::UserAction action);
+    void onPerformed(const torvane::ActionRecord& record, torvane::ActionOrigin origin);
     void askForAnswer();
     void takeAnswer(torvane::FaultKind row);
     void nextTask();
     void abort();
     void finish(bool showSummary);
     void lockDesk(bool locked);
-    void hideFault(bool hidden);
     ExerciseBar& bar();
     ScenarioPlayer& scenarioPlayer();
 
     TForm1& form_;
-    DeskDriver* driver_;
     QAction* exerciseCommand_ = nullptr;
     std::optional<torvane::Exercise> exercise_;
     torvane::ShadowRun shadow_;

@@ -7,8 +7,8 @@
 #include <QVBoxLayout>
 
 #include "exercise/action_labels.h"
+#include "ui/desk_events.h"
 #include "ui/exercise/bar_placement.h"
-#include "ui/exercise/desk_driver.h"
 #include "ui/exercise/key_mark.h"
 #include "ui/tform1.h"
 
@@ -26,8 +26,8 @@ QString qs(const std::string& text) { return QString::fromStdString(text); }
 
 }  // namespace
 
-ScenarioPlayer::ScenarioPlayer(DeskDriver& driver, QWidget* desk)
-    : QWidget(desk, Qt::Tool), driver_(driver), mark_(new KeyMark(desk)), placement_(new BarPlacement(*this, *desk)) {
+ScenarioPlayer::ScenarioPlayer(TForm1& desk)
+    : QWidget(&desk, Qt::Tool), desk_(desk), mark_(new KeyMark(&desk)), placement_(new BarPlacement(*this, desk)) {
     setObjectName(QStringLiteral("ScenarioPlayer"));
     setWindowTitle(QStringLiteral("Scenariusz"));
     setAccessibleName(QStringLiteral("Scenariusz"));
@@ -71,7 +71,7 @@ ScenarioPlayer::ScenarioPlayer(DeskDriver& driver, QWidget* desk)
     connect(back_, &QPushButton::clicked, this, &ScenarioPlayer::stepBack);
     connect(restart_, &QPushButton::clicked, this, &ScenarioPlayer::restart);
     connect(close, &QPushButton::clicked, this, &ScenarioPlayer::stop);
-    connect(&driver_, &DeskDriver::performed, this, &ScenarioPlayer::onPerformed);
+    connect(&desk.deskEvents(), &DeskEvents::actionFinished, this, &ScenarioPlayer::onPerformed);
 }
 
 void ScenarioPlayer::play(torvane::Scenario scenario, const QString& fileName) {
@@ -98,9 +98,8 @@ void ScenarioPlayer::stepForward() {
     if (next_ >= scenario_.steps.size()) {
         return;
     }
-    pressing_ = true;
-    driver_.press(scenario_.steps[next_].action);  // a disabled key takes the press and does nothing
-    pressing_ = false;
+    // The step counts as done even where its key is disabled and nothing happens.
+    desk_.controller().perform(scenario_.steps[next_].action, torvane::ActionOrigin::Program);
     ++next_;
     note_.clear();
     showStep();
@@ -115,21 +114,22 @@ void ScenarioPlayer::stepBack() {
 void ScenarioPlayer::restart() { replayTo(0); }
 
 void ScenarioPlayer::replayTo(std::size_t step) {
-    driver_.toBasicState();
-    pressing_ = true;
+    torvane::DeskController& controller = desk_.controller();
+    controller.returnToBasicState();
     for (std::size_t i = 0; i < step && i < scenario_.steps.size(); ++i) {
-        driver_.press(scenario_.steps[i].action);
+        controller.perform(scenario_.steps[i].action, torvane::ActionOrigin::Program);
     }
-    pressing_ = false;
     next_ = step;
     note_.clear();
     showStep();
 }
 
-void ScenarioPlayer::onPerformed(UserAction action) {
-    if (pressing_ || !playing() || next_ >= scenario_.steps.size()) {
+void ScenarioPlayer::onPerformed(const torvane::ActionRecord& record, torvane::ActionOrigin origin) {
+    // The player's own presses are followed where they are made.
+    if (origin != torvane::ActionOrigin::User || !playing() || next_ >= scenario_.steps.size()) {
         return;
     }
+    const UserAction action = record.action;
     if (action == scenario_.steps[next_].action) {
         ++next_;
         note_.clear();
@@ -158,7 +158,7 @@ void ScenarioPlayer::showStep() {
         narration_->setVisible(!step.narration.empty());
         step_->setText(
             QStringLiteral("Krok %1 z %2: %3").arg(next_ + 1).arg(count).arg(qs(torvane::actionPlace(step.action))));
-        mark_->markElement(driver_.elementFor(step.action));
+        mark_->markElement(desk_.keyOf(step.action));
     }
     if (next_ >= count) {
         narration_->setVisible(true);

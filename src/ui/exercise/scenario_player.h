@@ -4,12 +4,13 @@
 #include <QWidget>
 
 #include "exercise/scenario_file.h"
+#include "teaching/desk_controller.h"
 
 class BarPlacement;
-class DeskDriver;
 class KeyMark;
 class QLabel;
 class QPushButton;
+class TForm1;
 
 // The player bar of an instructor's scenario: before each step it shows the narration and marks the
 // key that comes next on the desk; the trainee presses it, or "Dalej" presses it. "Wstecz" and
@@ -18,7 +19,7 @@ class ScenarioPlayer : public QWidget {
     Q_OBJECT
 
 public:
-    ScenarioPlayer(DeskDriver& driver, QWidget* desk);
+    explicit ScenarioPlayer(TForm1& desk);
 
     // Starts a scenario from the basic state.
     void play(torvane::Scenario scenario, const QString& fileName);
@@ -35,14 +36,13 @@ protected:
 
 private:
     void replayTo(std::size_t step);
-    void onPerformed(torvane::UserAction action);
+    void onPerformed(const torvane::ActionRecord& record, torvane::ActionOrigin origin);
     void showStep();
 
-    DeskDriver& driver_;
+    TForm1& desk_;
     KeyMark* mark_;
     torvane::Scenario scenario_;
     std::size_t next_ = 0;
-    bool pressing_ = false;
     QString note_;
 
     QLabel* title_ = nullptr;
