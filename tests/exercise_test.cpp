@@ -164,7 +164,7 @@ TEST(Explanation, WholeTextsOfTheEdgeCases) {
     EXPECT_EQ(
         runTask(FaultKind::IcFault, wblCancelled).text,
         "Usterka: przerwa w obwodzie przekaźnika Ic. Przebieg z usterką różnił się od przebiegu bez usterki "
-        "od czynności nr 1 w tym zadaniu: Wbl (stacja A). Wtedy: Ic B odpadnięty, a bez usterki byłby wzbudzony.");
+        "od czynności nr 1 w tym zadaniu: Wbl (stacja A). Wtedy: Ic B odwzbudzony, a bez usterki byłby wzbudzony.");
     EXPECT_EQ(runTask(FaultKind::NoFault, fullRun).text,
               "W tym zadaniu nie było usterki. Przekaźniki pracowały tak jak w przebiegu bez usterki.");
     EXPECT_EQ(runTask(FaultKind::NcFault, {}).text,

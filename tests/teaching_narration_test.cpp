@@ -56,22 +56,22 @@ TEST(NarrationTest, EntryTexts) {
         {"", "bwbl1", "Wbl (stacja A): Wbl A wzbudzony przez przycisk Wbl; Nc A wzbudzony; Ic B wzbudzony",
          "Wbl (stacja A): Wbl A wzbudzony; Nc A wzbudzony; Ic B wzbudzony"},
         {"bwbl1", "bpoz2",
-         "Poz (stacja B): Poz B wzbudzony przez przycisk Poz; Dp B odpadnięty; Lzs B wzbudzony; Pwl A wzbudzony; "
-         "Op A wzbudzony; Nc A odpadnięty; Wbl A odpadnięty; Ic B odpadnięty; Poz B odpadnięty",
-         "Poz (stacja B): Poz B wzbudzony; Dp B odpadnięty; Lzs B wzbudzony; Pwl A wzbudzony; Op A wzbudzony; Nc A "
-         "odpadnięty; Wbl A odpadnięty; Ic B odpadnięty; Poz B odpadnięty"},
-        {"", "Button6", "Ko C: bez skutku, bo przekaźnik W stacji B jest odpadnięty", nullptr},
-        {"bwbl1 bpoz2 sema sema semc eonc", "Button6", "Ko C: bez skutku, bo przekaźnik Z stacji B jest odpadnięty",
+         "Poz (stacja B): Poz B wzbudzony przez przycisk Poz; Dp B odwzbudzony; Lzs B wzbudzony; Pwl A wzbudzony; "
+         "Op A wzbudzony; Nc A odwzbudzony; Wbl A odwzbudzony; Ic B odwzbudzony; Poz B odwzbudzony",
+         "Poz (stacja B): Poz B wzbudzony; Dp B odwzbudzony; Lzs B wzbudzony; Pwl A wzbudzony; Op A wzbudzony; Nc A "
+         "odwzbudzony; Wbl A odwzbudzony; Ic B odwzbudzony; Poz B odwzbudzony"},
+        {"", "Button6", "Ko C: bez skutku, bo przekaźnik W stacji B jest odwzbudzony", nullptr},
+        {"bwbl1 bpoz2 sema sema semc eonc", "Button6", "Ko C: bez skutku, bo przekaźnik Z stacji B jest odwzbudzony",
          nullptr},
         {"bwbl1 bpoz2", "sema",
-         "A (wciśnięty): Pwl A odpadnięty; semafor A: sygnał zezwalający; Pwy B wzbudzony; pociąg wyjechał na szlak",
+         "A (wciśnięty): Pwl A odwzbudzony; semafor A: sygnał zezwalający; Pwy B wzbudzony; pociąg wyjechał na szlak",
          nullptr},
-        {"", "sema", "A (wciśnięty): bez skutku, bo przekaźnik Pwl stacji A jest odpadnięty", nullptr},
+        {"", "sema", "A (wciśnięty): bez skutku, bo przekaźnik Pwl stacji A jest odwzbudzony", nullptr},
         {"", "eonc", "ZPG C (wciśnięty): bez skutku, bo semafor C nie wskazuje sygnału zezwalającego", nullptr},
         {"bwbl1 bpoz2 sema sema semc", "eonc",
          "ZPG C (wciśnięty): W B wzbudzony; semafor C: sygnał „stój”; klawisz C zwolniony", nullptr},
         {"", "Button1", "Ko B: klawisz nieczynny", nullptr},
-        {"", "bpoz1", "Poz (stacja A): bez skutku, bo przekaźnik Ic stacji A jest odpadnięty", nullptr},
+        {"", "bpoz1", "Poz (stacja A): bez skutku, bo przekaźnik Ic stacji A jest odwzbudzony", nullptr},
         {"", "bwbl2", "Wbl (stacja B): Wbl B wzbudzony przez przycisk Wbl; Nc B wzbudzony; Ic A wzbudzony",
          "Wbl (stacja B): Wbl B wzbudzony; Nc B wzbudzony; Ic A wzbudzony"},
         // The fault row and the resets: with the fault hidden, not even whether the choice changed.
@@ -84,32 +84,33 @@ TEST(NarrationTest, EntryTexts) {
          "St. neutralny: usterki skasowane; obie stacje w stanie zasadniczym"},
         // Broken circuits: named, or told by what their relays did, as any other.
         {"rg2", "bwbl1",
-         "Wbl (stacja A): działa usterka Nc; Wbl A wzbudzony przez przycisk Wbl; Nc A nie wzbudzony: przerwa w "
+         "Wbl (stacja A): działa usterka Nc; Wbl A wzbudzony przez przycisk Wbl; Nc A pozostaje odwzbudzony: przerwa w "
          "obwodzie (usterka Nc)",
          "Wbl (stacja A): Wbl A wzbudzony"},
         {"bwbl1 rg7", "bpoz2",
-         "Poz (stacja B): działa usterka Op; Poz B wzbudzony przez przycisk Poz; Dp B odpadnięty; Lzs B wzbudzony; "
-         "Pwl A wzbudzony; Op A trzymany w stanie odpadniętym (usterka Op); Wbl A odpadnięty",
-         "Poz (stacja B): Poz B wzbudzony; Dp B odpadnięty; Lzs B wzbudzony; Pwl A wzbudzony; Wbl A odpadnięty"},
+         "Poz (stacja B): działa usterka Op; Poz B wzbudzony przez przycisk Poz; Dp B odwzbudzony; Lzs B wzbudzony; "
+         "Pwl A wzbudzony; Op A zachowuje swój stan, odwzbudzony (usterka Op); Wbl A odwzbudzony",
+         "Poz (stacja B): Poz B wzbudzony; Dp B odwzbudzony; Lzs B wzbudzony; Pwl A wzbudzony; Wbl A odwzbudzony"},
         {"rg5 bwbl1", "bpoz2",
-         "Poz (stacja B): działa usterka Dp; Poz B wzbudzony przez przycisk Poz; Dp B trzymany w stanie wzbudzonym "
-         "(usterka Dp)",
+         "Poz (stacja B): działa usterka Dp; Poz B wzbudzony przez przycisk Poz; Dp B zachowuje swój stan, "
+         "wzbudzony (usterka Dp)",
          "Poz (stacja B): Poz B wzbudzony"},
         {"rg6 bwbl1", "bpoz2",
-         "Poz (stacja B): działa usterka Pwl i Lzs; Poz B wzbudzony przez przycisk Poz; Dp B odpadnięty; Lzs B nie "
-         "wzbudzony: przerwa w obwodzie (usterka Pwl i Lzs); Pwl A nie wzbudzony: przerwa w obwodzie (usterka Pwl i "
+         "Poz (stacja B): działa usterka Pwl i Lzs; Poz B wzbudzony przez przycisk Poz; Dp B odwzbudzony; Lzs B "
+         "pozostaje odwzbudzony: przerwa w obwodzie (usterka Pwl i Lzs); Pwl A pozostaje odwzbudzony: przerwa w "
+         "obwodzie (usterka Pwl i "
          "Lzs)",
-         "Poz (stacja B): Poz B wzbudzony; Dp B odpadnięty"},
+         "Poz (stacja B): Poz B wzbudzony; Dp B odwzbudzony"},
         // A guard-ended press that brought a fault into force.
-        {"rg7", "bpoz2", "Poz (stacja B): działa usterka Op; bez skutku, bo przekaźnik Ic stacji B jest odpadnięty",
-         "Poz (stacja B): bez skutku, bo przekaźnik Ic stacji B jest odpadnięty"},
+        {"rg7", "bpoz2", "Poz (stacja B): działa usterka Op; bez skutku, bo przekaźnik Ic stacji B jest odwzbudzony",
+         "Poz (stacja B): bez skutku, bo przekaźnik Ic stacji B jest odwzbudzony"},
         // Station B's return arms the Nc fault for B's Nc alone, then takes it out of force.
         {"bwbl1 bpoz2 Button2 rg2", "Button5",
-         "oWbl (stacja B): zwrot blokady: sekwencja stacji B; Zwbl B wzbudzony przez przycisk oWbl; Lzs B odpadnięty; "
-         "Pwl A odpadnięty; Nc A odpadnięty; Ic B odpadnięty; działa usterka Nc; Nc B nie wzbudzony: przerwa w "
-         "obwodzie (usterka Nc); usterka Nc przestaje działać do końca tej sekwencji; Zwbl B odpadnięty",
-         "oWbl (stacja B): zwrot blokady: sekwencja stacji B; Zwbl B wzbudzony; Lzs B odpadnięty; Pwl A odpadnięty; "
-         "Nc A odpadnięty; Ic B odpadnięty; Zwbl B odpadnięty"},
+         "oWbl (stacja B): zwrot blokady: sekwencja stacji B; Zwbl B wzbudzony przez przycisk oWbl; Lzs B odwzbudzony; "
+         "Pwl A odwzbudzony; Nc A odwzbudzony; Ic B odwzbudzony; działa usterka Nc; Nc B pozostaje odwzbudzony: przerwa w "
+         "obwodzie (usterka Nc); usterka Nc przestaje działać do końca tej sekwencji; Zwbl B odwzbudzony",
+         "oWbl (stacja B): zwrot blokady: sekwencja stacji B; Zwbl B wzbudzony; Lzs B odwzbudzony; Pwl A odwzbudzony; "
+         "Nc A odwzbudzony; Ic B odwzbudzony; Zwbl B odwzbudzony"},
     };
     for (const EntryCase& c : cases) {
         const DeskSession session = sessionAfter(std::string(c.before) + " " + c.step);
@@ -152,36 +153,36 @@ TEST(NarrationTest, StepTexts) {
         {"rg2",
          "bwbl1",
          {"działa usterka Nc", "Wbl A wzbudzony obwodem wzbudzenia przez przycisk Wbl",
-          "wskaźnik Nc A obwiedziony na czerwono (usterka Nc)", "Nc A nie wzbudzony: przerwa w obwodzie (usterka Nc)",
-          "Ic B pozostaje odpadnięty: obwód otwarty", "podpowiedź klawisza Poz stacji B: „poz, dp,lzs,op”"},
-         {"Wbl A wzbudzony", "Nc A pozostaje odpadnięty", "Ic B pozostaje odpadnięty",
+          "wskaźnik Nc A obwiedziony na czerwono (usterka Nc)", "Nc A pozostaje odwzbudzony: przerwa w obwodzie (usterka Nc)",
+          "Ic B pozostaje odwzbudzony: obwód otwarty", "podpowiedź klawisza Poz stacji B: „poz, dp,lzs,op”"},
+         {"Wbl A wzbudzony", "Nc A pozostaje odwzbudzony", "Ic B pozostaje odwzbudzony",
           "podpowiedź klawisza Poz stacji B: „poz, dp,lzs,op”"}},
         {"bwbl1 bpoz2 sema sema semc eonc eonc Button7",
          "Button6",
          {"żadna usterka nie działa",
           "Zwbl B wzbudzony obwodem wzbudzenia przez styk Z B",
           "Nc B wzbudzony obwodem wzbudzenia przez styk Zwbl B",
-          "W B odpadnięty (ustawiony bezpośrednio)",
-          "Z B odpadnięty (ustawiony bezpośrednio)",
-          "dKo B odpadnięty (ustawiony bezpośrednio)",
+          "W B odwzbudzony (ustawiony bezpośrednio)",
+          "Z B odwzbudzony (ustawiony bezpośrednio)",
+          "dKo B odwzbudzony (ustawiony bezpośrednio)",
           "lampka przy ZPG C zgaszona",
           "lampka przy dKoC zgaszona",
           "Ic A wzbudzony obwodem wzbudzenia przez styk Nc B",
           "Zp A wzbudzony obwodem wzbudzenia przez styk Ic A",
-          "Op A odpadnięty obwodem zwalniającym przez styk Zp A",
-          "Nc B odpadnięty (ustawiony bezpośrednio)",
-          "Ic A odpadnięty: obwód otwarty",
+          "Op A odwzbudzony obwodem odwzbudzenia przez styk Zp A",
+          "Nc B odwzbudzony (ustawiony bezpośrednio)",
+          "Ic A odwzbudzony: obwód otwarty",
           "Nc A wzbudzony obwodem wzbudzenia przez styk Zp A",
           "Ic B wzbudzony obwodem wzbudzenia przez styk Nc A",
           "Dp B wzbudzony obwodem wzbudzenia przez styk Zwbl B",
-          "W B pozostaje odpadnięty (ustawiony bezpośrednio)",
-          "Z B pozostaje odpadnięty (ustawiony bezpośrednio)",
-          "dKo B pozostaje odpadnięty (ustawiony bezpośrednio)",
+          "W B pozostaje odwzbudzony (ustawiony bezpośrednio)",
+          "Z B pozostaje odwzbudzony (ustawiony bezpośrednio)",
+          "dKo B pozostaje odwzbudzony (ustawiony bezpośrednio)",
           "lampka przy ZPG C pozostaje zgaszona",
-          "Zwbl B odpadnięty: obwód otwarty",
-          "Zp A odpadnięty: obwód otwarty (obwód Zp stacji B)",
-          "Nc A odpadnięty (ustawiony bezpośrednio)",
-          "Ic B odpadnięty: obwód otwarty",
+          "Zwbl B odwzbudzony: obwód otwarty",
+          "Zp A odwzbudzony: obwód otwarty (obwód Zp stacji B)",
+          "Nc A odwzbudzony (ustawiony bezpośrednio)",
+          "Ic B odwzbudzony: obwód otwarty",
           "podpowiedź klawisza Wbl stacji A: „wbl,nc,ic”"},
          {}},
         {"bwbl1 bpoz2 Button2",
@@ -191,29 +192,29 @@ TEST(NarrationTest, StepTexts) {
           "żadna usterka nie działa",
           "przycisk oWbl stacji B wciśnięty",
           "Zwbl B wzbudzony obwodem wzbudzenia przez przycisk oWbl",
-          "Lzs B odpadnięty: obwód otwarty",
-          "Pwl A odpadnięty: obwód otwarty",
-          "Nc A odpadnięty: obwód otwarty",
-          "Ic B odpadnięty: obwód otwarty",
+          "Lzs B odwzbudzony: obwód otwarty",
+          "Pwl A odwzbudzony: obwód otwarty",
+          "Nc A odwzbudzony: obwód otwarty",
+          "Ic B odwzbudzony: obwód otwarty",
           "żadna usterka nie działa",
           "Nc B wzbudzony obwodem wzbudzenia przez styk Zwbl B",
           "Ic A wzbudzony obwodem wzbudzenia przez styk Nc B",
           "Zp A wzbudzony obwodem wzbudzenia przez styk Ic A",
-          "Nc B odpadnięty (ustawiony bezpośrednio)",
-          "Ic A odpadnięty: obwód otwarty",
+          "Nc B odwzbudzony (ustawiony bezpośrednio)",
+          "Ic A odwzbudzony: obwód otwarty",
           "Nc A wzbudzony obwodem wzbudzenia przez styk Zp A",
           "Ic B wzbudzony obwodem wzbudzenia przez styk Nc A",
           "przycisk oWbl stacji B zwolniony",
           "Dp B wzbudzony obwodem wzbudzenia przez styk Zwbl B",
-          "Zp A odpadnięty: obwód otwarty",
-          "Nc A odpadnięty: obwód otwarty",
-          "Ic B odpadnięty: obwód otwarty",
-          "Zwbl B odpadnięty: obwód otwarty",
+          "Zp A odwzbudzony: obwód otwarty",
+          "Nc A odwzbudzony: obwód otwarty",
+          "Ic B odwzbudzony: obwód otwarty",
+          "Zwbl B odwzbudzony: obwód otwarty",
           "przycisk oWbl stacji B zwolniony",
           "podpowiedź klawisza Wbl stacji A: „wbl,nc,ic”"},
          {}},
         {"", "eonc", {"warunek niespełniony: semafor C nie wskazuje sygnału zezwalającego"}, {}},
-        {"bwbl1 bpoz2 sema sema semc eonc", "Button6", {"warunek niespełniony: Z stacji B odpadnięty"}, {}},
+        {"bwbl1 bpoz2 sema sema semc eonc", "Button6", {"warunek niespełniony: Z stacji B odwzbudzony"}, {}},
     };
     for (const StepsCase& c : cases) {
         const DeskSession session = sessionAfter(std::string(c.before) + " " + c.step);
@@ -316,7 +317,7 @@ TEST(ChangeMarksTest, EveryIndicatorMapsToTheRelayItShows) {
         EXPECT_EQ(changes[static_cast<std::size_t>(i)], RelayChange::PickedUp);
     }
     EXPECT_EQ(changeText(RelayChange::PickedUp), "wzbudził się");
-    EXPECT_EQ(changeText(RelayChange::Dropped), "odpadł");
+    EXPECT_EQ(changeText(RelayChange::Dropped), "odwzbudził się");
 }
 
 }  // namespace

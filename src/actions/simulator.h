@@ -93,6 +93,11 @@ private:
     void noteBasicState();
     void refreshLampsThenIndicators();
     void refreshIndicatorsThenLamps();
+    [[nodiscard]] std::uint8_t keysOf(Station s) const {
+        const bool wbl = s == Station::A ? model_.wblKeyA : model_.wblKeyB;
+        const bool poz = s == Station::A ? model_.pozKeyA : model_.pozKeyB;
+        return static_cast<std::uint8_t>((wbl ? TraceStep::wblKeyBit : 0) | (poz ? TraceStep::pozKeyBit : 0));
+    }
     void record(const TraceStep& step) {
         if (trace_ != nullptr) {
             trace_->add(step);
@@ -166,7 +171,8 @@ inline void Simulator::evaluateInto(CircuitId id, Station evaluated, Station sto
                        .before = before,
                        .after = outcome.energised,
                        .path = outcome.path,
-                       .faultRow = fault == faultOf(id) ? rowOf(fault) : std::uint8_t{0}};
+                       .faultRow = fault == faultOf(id) ? rowOf(fault) : std::uint8_t{0},
+                       .keys = keysOf(evaluated)};
         trace_->add(step);
         if (second != nullptr) {
             step.coil = 1;

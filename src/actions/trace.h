@@ -54,6 +54,12 @@ struct alignas(8) TraceStep {
     // Selector rows, kept in a byte each so that a step is two machine words to record.
     std::uint8_t faultRow = 0;        // Evaluation: the fault that broke the circuit; fault steps: the fault after
     std::uint8_t faultBeforeRow = 0;  // fault steps: the fault before
+    // Evaluation: the evaluated station's desk keys held while it ran (wblKeyBit, pozKeyBit). The keys
+    // are let go before the action ends, so without this a step could not be shown as it was.
+    std::uint8_t keys = 0;
+
+    static constexpr std::uint8_t wblKeyBit = 1;
+    static constexpr std::uint8_t pozKeyBit = 2;
 
     [[nodiscard]] FaultKind fault() const { return faultAtRow(faultRow); }
     [[nodiscard]] FaultKind faultBefore() const { return faultAtRow(faultBeforeRow); }
@@ -65,6 +71,8 @@ struct alignas(8) TraceStep {
     [[nodiscard]] HintKey hintKey() const { return static_cast<HintKey>(item); }
     [[nodiscard]] Indicator indicator() const { return static_cast<Indicator>(item); }
     [[nodiscard]] bool changed() const { return before != after; }
+    // The station whose relay the step wrote: Evaluation's storedAt, RelaySet's station.
+    [[nodiscard]] Station storedAtOrStation() const { return kind == StepKind::Evaluation ? storedAt : station; }
 
     friend bool operator==(const TraceStep&, const TraceStep&) = default;
 };

@@ -1,12 +1,14 @@
 #include "diagram/contact_names.h"
 
+#include "panel/relay_words.h"
+
 namespace torvane::diagram {
 namespace {
 
 // What a relay-record flag is on the desk, in the genitive for "styk ... stacji A".
 struct FlagName {
     const char* shortName;  // drawn by the contact
-    const char* genitive;   // "styk przedni <genitive> stacji A"
+    const char* genitive;   // "styk czołowy <genitive> stacji A"
 };
 
 FlagName flagName(RelayField relay) {
@@ -33,9 +35,6 @@ FlagName flagName(RelayField relay) {
     return {"?", "?"};
 }
 
-// A key's contact is closed while the key is pressed: it has no front or back.
-bool isKey(const Contact& c) { return c.subject != ContactSubject::Relay || c.relay == RelayField::oWblKey; }
-
 }  // namespace
 
 std::string subjectName(ContactSubject subject, RelayField relay) {
@@ -58,13 +57,9 @@ std::string contactLabel(const Contact& contact, Station evaluated, Station home
 }
 
 std::string contactDescription(const Contact& contact, Station evaluated, bool closed) {
-    std::string text;
-    const bool key = isKey(contact);
-    if (key && contact.front) {
-        text = "styk ";
-    } else {
-        text = contact.front ? "styk przedni " : "styk tylny ";
-    }
+    // A key's contacts are named as a relay's: closed while pressed is a front contact.
+    std::string text(contact.front ? words::frontContact : words::backContact);
+    text += ' ';
     text += subjectGenitive(contact.subject, contact.relay);
     text += " stacji ";
     text += stationLetter(stationOf(contact.owner, evaluated));

@@ -19,7 +19,7 @@ namespace torvane::diagram {
 [[nodiscard]] std::string contactLabel(const Contact& contact, Station evaluated, Station home);
 
 // The contact named in full for a hover tip or a screen reader, with its state:
-// "styk przedni przekaźnika Op stacji A: zamknięty".
+// "styk czołowy przekaźnika Op stacji A: zamknięty".
 [[nodiscard]] std::string contactDescription(const Contact& contact, Station evaluated, bool closed);
 
 // What moves a contact, in the genitive: "przekaźnika W", "semafora wyjazdowego", "przycisku Wbl".

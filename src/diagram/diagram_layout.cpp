@@ -48,6 +48,10 @@ private:
     }
     // Places one run from x, its first row's top at `top`; returns where it ends.
     double placeRun(int path, double x, double top, bool heavyRun, WireRole role);
+    // The place of the fault's break on the wire at `y` from `x` (a plain wire when there is no fault to
+    // show); returns where the wire goes on.
+    double placeBreak(double x, double y, bool heavy);
+    void placeCoil(std::size_t index, double x, double y, double width);
     // A vertical bar joining rows, heavy from its top down to `heavyTo` (no heavy part when below top).
     void bus(double x, double top, double bottom, double heavyTo, WireRole role, int path);
 
@@ -65,6 +69,34 @@ void Builder::bus(double x, double top, double bottom, double heavyTo, WireRole 
     } else {
         wire({x, top}, {x, bottom}, role, path, false);
     }
+}
+
+double Builder::placeBreak(double x, double y, bool heavy) {
+    const Box mark{x, y - symbolHeight / 2, breakWidth, symbolHeight};
+    if (d_.broken) {
+        out_.breakMark = mark;
+    } else {
+        // A fault not in force leaves the wire whole: its mark is drawn over it.
+        wire({x, y}, {x + breakWidth, y}, WireRole::CoilSide, -1, heavy);
+        if (d_.pending) {
+            out_.breakMark = mark;
+            out_.breakPending = true;
+        }
+    }
+    return x + breakWidth;
+}
+
+void Builder::placeCoil(std::size_t index, double x, double y, double width) {
+    PlacedCoil pc;
+    pc.index = index;
+    pc.box = {x, y - coilHeight / 2, width, coilHeight};
+    const double lw = textWidth(d_.coils[index].label);
+    pc.label = {x + (width - lw) / 2, y - t_.lineHeight / 2, lw, t_.lineHeight};
+    if (d_.coils[index].disagrees) {
+        pc.disagreeMark =
+            Box{pc.box.right() - disagreeSize / 2, pc.box.y - disagreeSize - 2, disagreeSize, disagreeSize};
+    }
+    out_.coils.push_back(pc);
 }
 
 double Builder::placeRun(int path, double x, double top, bool heavyRun, WireRole role) {
@@ -140,6 +172,11 @@ DiagramLayout Builder::build() {
         x = placeRun(-1, x + lead, contentTop, routeHeavy, WireRole::Trunk);
         bottom = std::max(bottom, contentTop + static_cast<double>(deepestElement(trunk)) * rowHeight_);
     }
+    // A latching relay's fault stops both windings: its break stands before the paths fork.
+    if (d_.latching) {
+        wire({x, wy0}, {x + lead, wy0}, WireRole::Trunk, -1, routeHeavy);
+        x = placeBreak(x + lead, wy0, routeHeavy);
+    }
     wire({x, wy0}, {x + lead, wy0}, WireRole::Trunk, -1, routeHeavy);
     const double forkX = x + lead;
 
@@ -149,7 +186,7 @@ DiagramLayout Builder::build() {
     double top = contentTop;
     for (std::size_t p = 0; p < d_.paths.size(); ++p) {
         const int path = static_cast<int>(p);
-        const bool heavy = routeHeavy && path == d_.conductingPath;
+        const bool heavy = routeHeavy && path == d_.currentPath;
         const double wy = top + wireOffset_;
         const std::string tag = pathKindName(d_.paths[p].kind);
         const Box tagBox = textBox(forkX + lead, top + cellPad, tag);
@@ -168,50 +205,63 @@ DiagramLayout Builder::build() {
     for (std::size_t p = 0; p < pathEnds.size(); ++p) {
         const int path = static_cast<int>(p);
         wire({pathEnds[p], pathWires[p]}, {joinX, pathWires[p]}, WireRole::Path, path,
-             routeHeavy && path == d_.conductingPath);
+             routeHeavy && path == d_.currentPath);
     }
+    const double heavyTo = routeHeavy ? pathWires[static_cast<std::size_t>(d_.currentPath)] : wy0;
     if (pathWires.size() > 1) {
-        const double heavyTo = routeHeavy ? pathWires[static_cast<std::size_t>(d_.conductingPath)] : wy0;
         bus(forkX, wy0, pathWires.back(), heavyTo, WireRole::Path, -1);
-        bus(joinX, wy0, pathWires.back(), heavyTo, WireRole::Path, -1);
     }
 
-    // The coil side: the break, when the fault is shown, then the coils and the return rail.
-    const double breakX = joinX + lead;
-    wire({joinX, wy0}, {breakX, wy0}, WireRole::CoilSide, -1, routeHeavy);
-    const bool coilHeavy = routeHeavy && !d_.broken;
-    if (d_.broken) {
-        out_.breakMark = Box{breakX, wy0 - symbolHeight / 2, breakWidth, symbolHeight};
-    } else {
-        wire({breakX, wy0}, {breakX + breakWidth, wy0}, WireRole::CoilSide, -1, coilHeavy);
-    }
-    double coilBusX = breakX + breakWidth;
-    const bool severalCoils = d_.coils.size() > 1;
-    if (severalCoils) {
-        wire({coilBusX, wy0}, {coilBusX + lead, wy0}, WireRole::CoilSide, -1, coilHeavy);
-        coilBusX += lead;
-    }
     double coilWidth = coilMinWidth;
     for (const DiagramCoil& coil : d_.coils) {
         coilWidth = std::max(coilWidth, textWidth(coil.label) + 16);
     }
-    const double coilX = coilBusX + lead;
-    const double minusX = coilX + coilWidth + lead;
-    for (std::size_t i = 0; i < d_.coils.size(); ++i) {
-        const double cy = wy0 + static_cast<double>(i) * rowHeight_;
-        PlacedCoil pc;
-        pc.index = i;
-        pc.box = {coilX, cy - coilHeight / 2, coilWidth, coilHeight};
-        const double lw = textWidth(d_.coils[i].label);
-        pc.label = {coilX + (coilWidth - lw) / 2, cy - t_.lineHeight / 2, lw, t_.lineHeight};
-        wire({coilBusX, cy}, {coilX, cy}, WireRole::CoilSide, -1, coilHeavy);
-        wire({pc.box.right(), cy}, {minusX, cy}, WireRole::CoilSide, -1, coilHeavy);
-        out_.coils.push_back(pc);
-        bottom = std::max(bottom, pc.box.bottom() + cellPad);
+    double minusX = 0;
+    if (d_.latching) {
+        // Each winding at the row of the first path that feeds it, its paths joined on a bus of their own.
+        const double coilX = joinX + 2 * lead;
+        minusX = coilX + coilWidth + lead;
+        for (std::size_t k = 0; k < d_.coils.size(); ++k) {
+            std::vector<double> rows;
+            for (std::size_t p = 0; p < pathWires.size(); ++p) {
+                if (d_.feeds(static_cast<int>(p), k)) {
+                    rows.push_back(pathWires[p]);
+                }
+            }
+            if (rows.empty()) {
+                continue;
+            }
+            const bool heavy = routeHeavy && d_.feeds(d_.currentPath, k);
+            const double cy = rows.front();
+            if (rows.size() > 1) {
+                bus(joinX, cy, rows.back(), heavy ? heavyTo : cy, WireRole::CoilSide, -1);
+            }
+            wire({joinX, cy}, {coilX, cy}, WireRole::CoilSide, -1, heavy);
+            placeCoil(k, coilX, cy, coilWidth);
+            wire({coilX + coilWidth, cy}, {minusX, cy}, WireRole::CoilSide, -1, heavy);
+            const std::string tag = k == 0 ? "wzbudzające" : "odwzbudzające";
+            const Box tagBox = textBox(coilX + (coilWidth - textWidth(tag)) / 2, cy + coilHeight / 2 + 2, tag);
+            out_.texts.push_back({tagBox, tag, TextRole::WindingTag, -1});
+            bottom = std::max(bottom, tagBox.bottom() + cellPad);
+        }
+    } else {
+        if (pathWires.size() > 1) {
+            bus(joinX, wy0, pathWires.back(), heavyTo, WireRole::Path, -1);
+        }
+        // The coil side: the break, then the coils one after the other (the line circuit is one loop).
+        wire({joinX, wy0}, {joinX + lead, wy0}, WireRole::CoilSide, -1, routeHeavy);
+        double cx = placeBreak(joinX + lead, wy0, routeHeavy);
+        for (std::size_t i = 0; i < d_.coils.size(); ++i) {
+            wire({cx, wy0}, {cx + lead, wy0}, WireRole::CoilSide, -1, routeHeavy);
+            cx += lead;
+            placeCoil(i, cx, wy0, coilWidth);
+            cx += coilWidth;
+        }
+        minusX = cx + lead;
+        wire({cx, wy0}, {minusX, wy0}, WireRole::CoilSide, -1, routeHeavy);
     }
-    if (severalCoils) {
-        wire({coilBusX, wy0}, {coilBusX, wy0 + static_cast<double>(d_.coils.size() - 1) * rowHeight_},
-             WireRole::CoilSide, -1, coilHeavy);
+    for (const PlacedCoil& pc : out_.coils) {
+        bottom = std::max(bottom, pc.box.bottom() + cellPad);
     }
 
     out_.plusRail = {railX, contentTop, railWidth, bottom - contentTop};
@@ -258,6 +308,11 @@ std::vector<Box> DiagramLayout::solidBoxes() const {
     }
     if (breakMark) {
         boxes.push_back(*breakMark);
+    }
+    for (const PlacedCoil& c : coils) {
+        if (c.disagreeMark) {
+            boxes.push_back(*c.disagreeMark);
+        }
     }
     return boxes;
 }

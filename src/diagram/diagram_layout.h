@@ -48,7 +48,7 @@ struct Wire {
     bool heavy = false;  // on the route current takes from the rail to the coil
 };
 
-enum class TextRole : std::uint8_t { Title, RailLabel, PathTag, FaultLine };
+enum class TextRole : std::uint8_t { Title, RailLabel, PathTag, FaultLine, WindingTag };
 
 struct PlacedText {
     Box box;
@@ -70,6 +70,7 @@ struct PlacedCoil {
     std::size_t index = 0;  // into CircuitDiagram::coils
     Box box;
     Box label;
+    std::optional<Box> disagreeMark;  // the relay's state disagrees with its circuit: a "!" by the coil
 };
 
 struct DiagramLayout {
@@ -81,7 +82,8 @@ struct DiagramLayout {
     std::vector<PlacedText> texts;
     Box plusRail;                  // the positive rail: a thick vertical bar
     Box minusRail;                 // the return rail
-    std::optional<Box> breakMark;  // where the fault opens the circuit
+    std::optional<Box> breakMark;  // where the fault opens the circuit, or would when it is in force
+    bool breakPending = false;     // the fault is chosen but not in force: the wire stays whole
 
     // The contact whose cell holds the point, if any.
     [[nodiscard]] const PlacedContact* contactAt(Point p) const;
@@ -106,6 +108,7 @@ inline constexpr double coilMinWidth = 54;
 inline constexpr double coilHeight = 28;
 inline constexpr double labelSlack = 2;  // a label's box is this much wider than its text, for rounding
 inline constexpr double railWidth = 4;
+inline constexpr double disagreeSize = 16;
 }  // namespace metrics
 
 [[nodiscard]] DiagramLayout layoutDiagram(const CircuitDiagram& diagram, const TextMetrics& text);

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "exercise/action_labels.h"
+#include "panel/relay_words.h"
 
 namespace torvane {
 
@@ -34,7 +35,7 @@ constexpr std::array<ComparedRelay, 16> relayFields{{
     {"Z", &StationRelays::Z},
 }};
 
-std::string_view stateWord(bool energised) { return energised ? "wzbudzony" : "odpadnięty"; }
+std::string_view stateWord(bool energised) { return words::relayState(energised); }
 
 std::string stationLetter(Station station) { return station == Station::A ? "A" : "B"; }
 

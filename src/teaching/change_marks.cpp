@@ -1,5 +1,7 @@
 #include "teaching/change_marks.h"
 
+#include "panel/relay_words.h"
+
 namespace torvane {
 namespace {
 
@@ -39,8 +41,8 @@ IndicatorChanges relayChanges(const ActionRecord& record) { return relayChanges(
 
 std::string_view changeText(RelayChange change) {
     switch (change) {
-        case RelayChange::PickedUp: return "wzbudził się";
-        case RelayChange::Dropped: return "odpadł";
+        case RelayChange::PickedUp: return words::pickedUp;
+        case RelayChange::Dropped: return words::dropped;
         case RelayChange::Unchanged: return "";
     }
     return "";

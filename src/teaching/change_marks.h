@@ -26,7 +26,7 @@ using IndicatorChanges = std::array<RelayChange, indicatorCount>;
 // The changes one action made.
 [[nodiscard]] IndicatorChanges relayChanges(const ActionRecord& record);
 
-// How the change reads in an indicator's accessible description: "wzbudził się", "odpadł", "".
+// How the change reads in an indicator's accessible description: "wzbudził się", "odwzbudził się", "".
 [[nodiscard]] std::string_view changeText(RelayChange change);
 
 }  // namespace torvane

@@ -4,6 +4,7 @@
 
 #include "model/circuit_data.h"
 #include "model/circuits.h"
+#include "panel/relay_words.h"
 #include "teaching/change_marks.h"
 
 namespace torvane {
@@ -15,7 +16,7 @@ std::string relayName(RelayField field, Station s) {
     return std::string(relayFieldName(field)) + " " + stationLetter(s);
 }
 
-std::string_view stateWord(bool energised) { return energised ? "wzbudzony" : "odpadnięty"; }
+std::string_view stateWord(bool energised) { return words::relayState(energised); }
 
 // "Nc " is shown with its trailing blank; prose does not want it.
 std::string faultName(FaultKind fault) {
@@ -66,12 +67,12 @@ std::string_view pathKindText(PathKind kind) {
     switch (kind) {
         case PathKind::PickUp: return "obwodem wzbudzenia";
         case PathKind::Holding: return "obwodem podtrzymania";
-        case PathKind::Drop: return "obwodem zwalniającym";
+        case PathKind::Drop: return "obwodem odwzbudzenia";
     }
     return "";
 }
 
-// What an evaluation did to its relay: "Nc A wzbudzony", "Wbl A pozostaje odpadnięty".
+// What an evaluation did to its relay: "Nc A wzbudzony", "Wbl A pozostaje odwzbudzony".
 std::string relayOutcome(const TraceStep& step) {
     const std::string name = relayName(step.relay(), step.storedAt);
     if (step.changed()) {
@@ -86,18 +87,17 @@ std::string brokenEvaluation(const TraceStep& step) {
     const std::string fault = "usterka " + faultName(step.fault());
     switch (circuit_data::all[step.item].faultEffect) {
         case FaultEffect::OpenCircuit:
-            return name +
-                   (step.changed() ? " odpadnięty"
-                    : step.after   ? " wzbudzony"
-                                   : " nie wzbudzony") +
+            return name + (step.changed() ? " " : " pozostaje ") + std::string(stateWord(step.after)) +
                    ": przerwa w obwodzie (" + fault + ")";
         case FaultEffect::Held:
-            return name + " trzymany w stanie " + (step.after ? "wzbudzonym" : "odpadniętym") + " (" + fault + ")";
+            return name + " " + std::string(words::keepsState) + ", " + std::string(stateWord(step.after)) + " (" +
+                   fault + ")";
         case FaultEffect::HeldFollowingStationBDp:
             if (step.changed()) {
                 return name + " wzbudzony za Dp stacji B (" + fault + ")";
             }
-            return name + " trzymany w stanie " + (step.after ? "wzbudzonym" : "odpadniętym") + " (" + fault + ")";
+            return name + " " + std::string(words::keepsState) + ", " + std::string(stateWord(step.after)) + " (" +
+                   fault + ")";
     }
     return name;
 }
@@ -132,7 +132,8 @@ std::string evaluationStep(const TraceStep& step, NarrationOptions options) {
         out += ' ';
         out += contact;
     } else if (circuit_data::all[step.item].latching) {
-        out += ": żaden obwód nie przełącza";
+        out += ": żadna ścieżka nie przewodzi, przekaźnik ";
+        out += words::keepsState;
     } else {
         out += ": obwód otwarty";
     }
@@ -395,6 +396,8 @@ std::string entryText(const ActionRecord& record, NarrationOptions options) {
     }
     return actionTitle(record) + ": " + parts;
 }
+
+std::string stepLine(const TraceStep& step, NarrationOptions options) { return stepText(step, options, false); }
 
 std::vector<std::string> stepTexts(const ActionRecord& record, NarrationOptions options) {
     std::vector<std::string> lines;

@@ -22,6 +22,9 @@ struct NarrationOptions {
 // Every step of the action, one Polish line each, in order.
 [[nodiscard]] std::vector<std::string> stepTexts(const ActionRecord& record, NarrationOptions options = {});
 
+// One step as its line among stepTexts (empty for a step that line leaves out).
+[[nodiscard]] std::string stepLine(const TraceStep& step, NarrationOptions options = {});
+
 // The key or command as the desk names it, with the station for keys both desks have and the new
 // position for toggle keys: "Wbl (stacja A)", "Ko C", "A (wciśnięty)", "Kasuj usterki".
 [[nodiscard]] std::string actionTitle(const ActionRecord& record);

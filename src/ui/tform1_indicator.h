@@ -20,7 +20,7 @@ public:
     void setTicked(bool ticked);
     bool ticked() const { return checkState() == Qt::Checked; }
 
-    // What the last action did to the relay, for the change marks ("wzbudził się", "odpadł"; empty for
+    // What the last action did to the relay, for the change marks ("wzbudził się", "odwzbudził się"; empty for
     // neither or with the marks off). Told to assistive tools after the broken circuit.
     void setChange(const QString& change);
 

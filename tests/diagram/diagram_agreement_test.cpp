@@ -90,7 +90,7 @@ bool drawnOutcome(const CircuitDiagram& d, const BlockModel& m) {
             case FaultEffect::HeldFollowingStationBDp: return now || m.stationB.Dp;
         }
     }
-    if (!d.conducts()) {
+    if (!d.trunkConducts || d.conductingPath < 0) {
         return d.latching && now;
     }
     return d.paths[static_cast<std::size_t>(d.conductingPath)].kind != PathKind::Drop;
@@ -139,10 +139,15 @@ TEST(DiagramAgreement, WhatIsDrawnDecidesTheCoilAsTheEvaluationDoesInReachableSt
                 for (std::size_t p = 0; p < d.paths.size(); ++p) {
                     ASSERT_EQ(d.paths[p].conducts, e.pathConducts[p]) << "path " << p;
                 }
-                // The heavy route ends at the path the evaluation says decided, unless the fault did.
-                if (!d.broken) {
-                    ASSERT_EQ(d.conducts() ? d.conductingPath : -1, e.outcome.path);
+                // Current is drawn along the path the evaluation says decided, and only when every coil is
+                // in the state that evaluation gives; a coil that is not is marked.
+                bool agree = true;
+                for (const DiagramCoil& coil : d.coils) {
+                    ASSERT_EQ(coil.disagrees,
+                              coil.winding != Winding::Releasing && coil.energised != e.outcome.energised);
+                    agree = agree && !coil.disagrees;
                 }
+                ASSERT_EQ(d.currentPath, agree ? e.outcome.path : -1);
                 for (const DiagramContact& dc : d.contacts) {
                     const auto& run =
                         dc.place.path < 0 ? e.trunkClosed : e.pathClosed[static_cast<std::size_t>(dc.place.path)];

@@ -32,6 +32,7 @@ TEST(DiagramLayout, NothingOverlapsAndEveryLabelFitsForEverySampleAtEveryScale) 
 TEST(DiagramLayout, TheConductingRouteIsHeavyFromRailToCoilAndStopsAtTheBreak) {
     BlockModel m;
     m.stationA.Dp = true;
+    m.stationA.Wbl = true;  // as the key's evaluation leaves it: current is drawn only into a relay that is up
     m.wblKeyA = true;
     const TextMetrics text = measuredAt(1);
     const CircuitDiagram d = buildDiagram(wblLike(), Station::A, m, nullptr);

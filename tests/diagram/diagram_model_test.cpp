@@ -30,15 +30,17 @@ struct NameCase {
 
 TEST(DiagramNames, LabelsAndDescriptionsSayWhatMovesTheContact) {
     const NameCase cases[] = {
-        {front(RelayField::Op), Station::A, true, "Op", "styk przedni przekaźnika Op stacji A: zamknięty"},
+        {front(RelayField::Op), Station::A, true, "Op", "styk czołowy przekaźnika Op stacji A: zamknięty"},
         {back(RelayField::Ic, ContactOwner::Far), Station::A, false, "Ic B",
          "styk tylny przekaźnika Ic stacji B: otwarty"},
         {front(RelayField::Dp, ContactOwner::StationB), Station::A, true, "Dp B",
-         "styk przedni przekaźnika Dp stacji B: zamknięty"},
+         "styk czołowy przekaźnika Dp stacji B: zamknięty"},
         {front(RelayField::Dp, ContactOwner::StationB), Station::B, true, "Dp",
-         "styk przedni przekaźnika Dp stacji B: zamknięty"},
-        {key(ContactSubject::WblKey), Station::B, false, "przycisk Wbl", "styk przycisku Wbl stacji B: otwarty"},
-        {key(ContactSubject::PozKey), Station::A, true, "przycisk Poz", "styk przycisku Poz stacji A: zamknięty"},
+         "styk czołowy przekaźnika Dp stacji B: zamknięty"},
+        {key(ContactSubject::WblKey), Station::B, false, "przycisk Wbl",
+         "styk czołowy przycisku Wbl stacji B: otwarty"},
+        {key(ContactSubject::PozKey), Station::A, true, "przycisk Poz",
+         "styk czołowy przycisku Poz stacji A: zamknięty"},
         {back(RelayField::oWblKey), Station::A, true, "przycisk oWbl", "styk tylny przycisku oWbl stacji A: zamknięty"},
         {back(RelayField::exitSignal), Station::A, true, "semafor",
          "styk tylny semafora wyjazdowego stacji A: zamknięty"},
@@ -124,8 +126,8 @@ TEST(DiagramFault, TheBreakAndItsLineShowOnlyUnderTheCircuitsOwnFaultAndNotWhenH
         {lineLike(), FaultEffect::OpenCircuit,
          "Usterka: obwód przerwany przed cewkami, przekaźniki nie mogą się wzbudzić."},
         {dpLike(), FaultEffect::HeldFollowingStationBDp,
-         "Usterka: obwód nie działa, przekaźnik trzyma swój stan i wzbudza się razem z Dp stacji B."},
-        {opLike(), FaultEffect::Held, "Usterka: obwód nie działa, przekaźnik trzyma stan, jaki miał."},
+         "Usterka: obwód nie działa; przekaźnik zachowuje swój stan."},  // station B's own Dp follows nothing
+        {opLike(), FaultEffect::Held, "Usterka: obwód nie działa; przekaźnik zachowuje swój stan."},
     };
     for (const FaultCase& c : cases) {
         BlockModel m;
@@ -157,15 +159,15 @@ TEST(DiagramText, ReadsTheCoilEveryPathWithItsContactsAndWhichConducts) {
     // NOLINTBEGIN(bugprone-suspicious-missing-comma)
     const std::vector<std::string> expected = {
         "Obwód przekaźnika Nc stacji B.",
-        "Przekaźnik Nc stacji B: wzbudzony (zmiana w ostatniej akcji).",
+        "Przekaźnik Nc stacji B: wzbudzony (zmiana w ostatniej czynności).",
         "Od szyny plus szeregowo: styk tylny przekaźnika Op stacji B: zamknięty, szeregowo styk tylny przekaźnika "
         "Ic stacji B: zamknięty.",
-        "Ścieżka 1, wzbudzenie: styk przedni przekaźnika Pwl stacji B: zamknięty lub styk przedni przekaźnika Zp "
-        "stacji B: otwarty lub styk przedni przekaźnika Wbl stacji B: otwarty lub styk przedni przekaźnika Zwbl "
-        "stacji B: otwarty; ścieżka zamknięta.",
-        "Prąd płynie ścieżką 1 (wzbudzenie).",
+        "Ścieżka 1, wzbudzenie: początek grupy równoległej: styk czołowy przekaźnika Pwl stacji B: zamknięty lub "
+        "styk czołowy przekaźnika Zp stacji B: otwarty lub styk czołowy przekaźnika Wbl stacji B: otwarty lub styk "
+        "czołowy przekaźnika Zwbl stacji B: otwarty; koniec grupy równoległej; ścieżka zamknięta.",
+        "Ścieżka 1 (wzbudzenie) jest zamknięta, lecz usterka przerywa obwód: prąd nie płynie.",
         "Usterka: obwód przerwany przed cewką, przekaźnik nie może się wzbudzić.",
-        "Zmienione w ostatniej akcji: styk przedni przekaźnika Pwl stacji B: zamknięty.",
+        "Zmienione w ostatniej czynności: styk czołowy przekaźnika Pwl stacji B: zamknięty.",
     };
     // NOLINTEND(bugprone-suspicious-missing-comma)
     EXPECT_EQ(lines, expected);
@@ -259,7 +261,7 @@ TEST(DiagramText, NamesAChangedContactOnceThoughItStandsInTwoPaths) {
     ASSERT_GE(changedContacts, 2);  // the same contact, drawn in both paths
     const std::vector<std::string> lines = diagramText(d);
     const std::string& last = lines.back();
-    ASSERT_EQ(last.rfind("Zmienione w ostatniej akcji: ", 0), 0U) << last;
+    ASSERT_EQ(last.rfind("Zmienione w ostatniej czynności: ", 0), 0U) << last;
     EXPECT_EQ(last.find(';'), std::string::npos) << last;
 }
 

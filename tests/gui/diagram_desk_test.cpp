@@ -88,7 +88,7 @@ void DiagramDeskTest::followsTheDeskLive() {
     QVERIFY(opEnergised());
     QVERIFY(diagrams()->canvas()->diagram().coils.at(0).changed);
     QCOMPARE(diagrams()->findChild<QLabel*>(QStringLiteral("przebieg"))->text(),
-             QStringLiteral("Ostatnia akcja: ") +
+             QStringLiteral("Ostatnia czynność: ") +
                  QString::fromStdString(entryText(shown_.window().session().history().back())));
     shown_.click("Button2");  // oWbl at A
     shown_.click("Button5");  // oWbl at B: the permission is cancelled and the block returns to rest

@@ -104,7 +104,7 @@ private:
 
 void DiagramWindowTest::followsARunWithItsMarksAndEntry() {
     QVERIFY(window_->openRelay(RelayField::Wbl, Station::A));
-    QCOMPARE(child<QLabel>("przebieg")->text(), QStringLiteral("Ostatnia akcja: jeszcze żadnej."));
+    QCOMPARE(child<QLabel>("przebieg")->text(), QStringLiteral("Ostatnia czynność: jeszcze żadnej."));
     perform(UserAction::bwbl1);  // Wbl at A picks up
     const CircuitDiagram& d = canvas()->diagram();
     QVERIFY(d.coils.at(0).energised);
@@ -114,7 +114,7 @@ void DiagramWindowTest::followsARunWithItsMarksAndEntry() {
     QVERIFY(d.contacts[static_cast<std::size_t>(holding)].closed);
     QVERIFY(d.contacts[static_cast<std::size_t>(holding)].changed);
     QCOMPARE(child<QLabel>("przebieg")->text(),
-             QStringLiteral("Ostatnia akcja: ") + QString::fromStdString(entryText(session_->history().back())));
+             QStringLiteral("Ostatnia czynność: ") + QString::fromStdString(entryText(session_->history().back())));
     QVERIFY(child<QPlainTextEdit>("opisTekstowy")
                 ->toPlainText()
                 .contains(QStringLiteral("Przekaźnik Wbl stacji A: wzbudzony")));
@@ -297,7 +297,7 @@ void DiagramWindowTest::aHiddenFaultIsNeitherDrawnNorNamed() {
     QVERIFY(!near(image.pixelColor(pointOf(mark.centre())), diagramview::colours::fault));
     QVERIFY(!child<QPlainTextEdit>("opisTekstowy")->toPlainText().contains(QStringLiteral("Usterka")));
     QCOMPARE(child<QLabel>("przebieg")->text(),
-             QStringLiteral("Ostatnia akcja: ") +
+             QStringLiteral("Ostatnia czynność: ") +
                  QString::fromStdString(entryText(session_->history().back(), {.hideFault = true})));
     window_->setFaultHidden(false);
     QVERIFY(canvas()->layout().breakMark);

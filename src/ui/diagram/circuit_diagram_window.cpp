@@ -16,6 +16,7 @@
 #include <QVBoxLayout>
 
 #include "diagram/contact_names.h"
+#include "diagram/desk_diagram.h"
 #include "teaching/desk_session.h"
 #include "teaching/narration.h"
 #include "ui/diagram/diagram_canvas.h"
@@ -243,12 +244,12 @@ void CircuitDiagramWindow::refresh() {
     }
     const History& history = session_.history();
     const ActionRecord* last = history.empty() ? nullptr : &history.back();
-    canvas_->setDiagram(buildDiagram(*circuit, site_.evaluated, session_.simulator().model(),
-                                     last != nullptr ? &last->before : nullptr, {.hideFault = faultHidden_}));
+    canvas_->setDiagram(deskDiagram(*circuit, site_.evaluated, session_.simulator().model(),
+                                    session_.simulator().panel(), history, faultHidden_));
     const CircuitDiagram& d = canvas_->diagram();
     entry_->setText(last != nullptr
-                        ? QStringLiteral("Ostatnia akcja: ") + qs(entryText(*last, {.hideFault = faultHidden_}))
-                        : QStringLiteral("Ostatnia akcja: jeszcze żadnej."));
+                        ? QStringLiteral("Ostatnia czynność: ") + qs(entryText(*last, {.hideFault = faultHidden_}))
+                        : QStringLiteral("Ostatnia czynność: jeszcze żadnej."));
     QStringList lines;
     for (const std::string& line : diagramText(d)) {
         lines << qs(line);

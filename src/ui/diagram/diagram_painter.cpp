@@ -77,7 +77,9 @@ void paintContact(QPainter& p, const DiagramContact& c, const PlacedContact& pc,
 void paintCoil(QPainter& p, const DiagramCoil& coil, const PlacedCoil& pc) {
     const QRectF box = rectOf(pc.box);
     p.setPen(QPen(Qt::black, 2.0));
-    p.setBrush(coil.energised ? colours::energisedCoil : colours::background);
+    // The relay's state shows on the coil, or on the setting winding of a latching relay.
+    const bool filled = coil.energised && coil.winding != Winding::Releasing;
+    p.setBrush(filled ? colours::energisedCoil : colours::background);
     p.drawRect(box);
     p.setBrush(Qt::NoBrush);
     p.drawText(rectOf(pc.label), Qt::AlignCenter, textOf(coil.label));
@@ -85,6 +87,29 @@ void paintCoil(QPainter& p, const DiagramCoil& coil, const PlacedCoil& pc) {
         p.setPen(QPen(colours::changed, 2.0, Qt::DashLine));
         p.drawRoundedRect(box.adjusted(-4, -4, 4, 4), 4, 4);
     }
+    if (pc.disagreeMark) {
+        // The state and the circuit disagree: a "!" in a circle, explained in the text form.
+        const QRectF mark = rectOf(*pc.disagreeMark);
+        p.setPen(QPen(colours::disagree, 1.5));
+        p.setBrush(colours::background);
+        p.drawEllipse(mark.adjusted(0.75, 0.75, -0.75, -0.75));
+        QFont font = p.font();
+        font.setBold(true);
+        p.save();
+        p.setFont(font);
+        p.drawText(mark, Qt::AlignCenter, QStringLiteral("!"));
+        p.restore();
+        p.setBrush(Qt::NoBrush);
+    }
+}
+
+// A fault chosen but not in force: the wire stays whole, a dashed cross says where it will open it.
+void paintPendingBreak(QPainter& p, const Box& b) {
+    const QRectF r = rectOf(b);
+    const QPointF c = r.center();
+    p.setPen(QPen(colours::fault, 2.0, Qt::DashLine, Qt::FlatCap));
+    p.drawLine(c + QPointF(-8, -8), c + QPointF(8, 8));
+    p.drawLine(c + QPointF(-8, 8), c + QPointF(8, -8));
 }
 
 void paintBreak(QPainter& p, const Box& b) {
@@ -107,6 +132,8 @@ void paintText(QPainter& p, const CircuitDiagram& d, const PlacedText& t) {
         colour = kindColour(d.paths[static_cast<std::size_t>(t.path)].kind);
     } else if (t.role == TextRole::FaultLine) {
         colour = colours::fault;
+    } else if (t.role == TextRole::WindingTag) {
+        colour = colours::wire;
     }
     p.setPen(colour);
     p.drawText(rectOf(t.box), Qt::AlignLeft | Qt::AlignVCenter, textOf(t.text));
@@ -144,7 +171,11 @@ void paintDiagram(QPainter& painter, const CircuitDiagram& diagram, const Diagra
         paintCoil(painter, diagram.coils[pc.index], pc);
     }
     if (layout.breakMark) {
-        paintBreak(painter, *layout.breakMark);
+        if (layout.breakPending) {
+            paintPendingBreak(painter, *layout.breakMark);
+        } else {
+            paintBreak(painter, *layout.breakMark);
+        }
     }
     for (const PlacedText& t : layout.texts) {
         paintText(painter, diagram, t);

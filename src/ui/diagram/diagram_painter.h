@@ -21,6 +21,7 @@ inline const QColor energisedCoil{255, 213, 79};
 inline const QColor changed{224, 128, 0};  // a contact or coil that moved in the last action
 inline const QColor fault{255, 0, 0};      // the desk's fault colour
 inline const QColor focus{25, 90, 200};    // the contact chosen from the keyboard
+inline const QColor disagree{160, 82, 0};  // a relay whose state its circuit does not give now
 inline const QColor pickUp{26, 79, 156};
 inline const QColor holding{122, 74, 0};
 inline const QColor drop{106, 27, 154};
