@@ -23,6 +23,7 @@ other_packages=(
   orca  # the screen reader that the speech test listens to
   desktop-file-utils appstream lintian
   clang-tidy cppcheck strace clang-format
+  poppler-utils  # reads printed handouts back: their fonts and text sizes
 )
 
 case "${1:-all}" in

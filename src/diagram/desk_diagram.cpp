@@ -5,8 +5,8 @@
 
 namespace torvane::diagram {
 
-CircuitDiagram deskDiagram(const Circuit& circuit, Station evaluated, const BlockModel& model,
-                           const PanelState& panel, const History& history, bool hideFault) {
+CircuitDiagram deskDiagram(const Circuit& circuit, Station evaluated, const BlockModel& model, const PanelState& panel,
+                           const History& history, bool hideFault) {
     const DiagramOptions options{.hideFault = hideFault, .faultOutlined = deskOutlines(panel, circuit)};
     CircuitDiagram d =
         buildDiagram(circuit, evaluated, model, history.empty() ? nullptr : &history.back().before, options);

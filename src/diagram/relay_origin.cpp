@@ -49,8 +49,10 @@ std::string sentenceFor(const CircuitDiagram& d, const DiagramCoil& coil, const 
             return circuitNow(d, coil) + ", lecz przekaźnik " + relay + " został " + state + " bezpośrednio w " +
                    actionNamed(*origin.record) + ", bez sprawdzania obwodu, i od tej pory nie był sprawdzany.";
         case RelayOrigin::Kind::BasicState:
-            return circuitNow(d, coil) + ", lecz przekaźnik " + relay + " nie był sprawdzany od ustawienia stanu "
-                   "zasadniczego w " + actionNamed(*origin.record) + still;
+            return circuitNow(d, coil) + ", lecz przekaźnik " + relay +
+                   " nie był sprawdzany od ustawienia stanu "
+                   "zasadniczego w " +
+                   actionNamed(*origin.record) + still;
         case RelayOrigin::Kind::StartUp: break;
     }
     return circuitNow(d, coil) + ", lecz przekaźnik " + relay + " nie był sprawdzany od uruchomienia programu" + still;

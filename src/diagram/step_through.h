@@ -10,11 +10,11 @@ namespace torvane::diagram {
 
 // One recorded evaluation of an action, as "Krok po kroku" shows it.
 struct EvaluationStep {
-    std::size_t traceIndex = 0;  // into the action's trace
-    CircuitSite site;            // the circuit and the station it was evaluated for
-    Station storedAt = Station::A;  // the station of the relay its result went into
+    std::size_t traceIndex = 0;          // into the action's trace
+    CircuitSite site;                    // the circuit and the station it was evaluated for
+    Station storedAt = Station::A;       // the station of the relay its result went into
     RelayField relay = RelayField::Wbl;  // that relay (the line circuit's first coil)
-    BlockModel then;             // the block as the evaluation found it, the keys held at that moment
+    BlockModel then;                     // the block as the evaluation found it, the keys held at that moment
     RecordedEvaluation evaluation;
 };
 

@@ -11,6 +11,7 @@
 #include "diagram/indicator_relays.h"
 #include "model/circuits.h"
 #include "ui/diagram/circuit_diagram_window.h"
+#include "ui/exercise/key_mark.h"
 #include "ui/tform1.h"
 #include "ui/tform1_indicator.h"
 
@@ -60,6 +61,16 @@ CircuitDiagramWindow& TForm1::circuitDiagrams() {
     if (circuitDiagrams_ == nullptr) {
         circuitDiagrams_ = new CircuitDiagramWindow(controller_.session(), torvane::diagram::blockCircuits(), this);
         connect(this, &TForm1::actionPerformed, circuitDiagrams_, &CircuitDiagramWindow::refresh);
+        // "Krok po kroku" marks the indicator of the relay each step evaluates; the mark is drawn over the
+        // desk and changes nothing on it.
+        auto* stepMark = new KeyMark(this);
+        stepMark->setObjectName(QStringLiteral("znacznikKroku"));
+        connect(circuitDiagrams_, &CircuitDiagramWindow::stepRelayShown, this,
+                [this, stepMark](bool shown, torvane::RelayField relay, torvane::Station station) {
+                    const auto indicator = torvane::diagram::indicatorOfRelay(relay, station);
+                    stepMark->markElement(shown && indicator ? indicators_[static_cast<std::size_t>(*indicator)]
+                                                             : nullptr);
+                });
         circuitDiagrams_->setFaultHidden(faultHidden());
     }
     return *circuitDiagrams_;

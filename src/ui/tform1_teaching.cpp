@@ -6,6 +6,7 @@
 #include <QMenuBar>
 
 #include "teaching/change_marks.h"
+#include "ui/diagram/circuit_diagram_window.h"
 #include "ui/teaching/action_log_window.h"
 #include "ui/teaching/change_marks.h"
 #include "ui/teaching/relay_chart_window.h"
@@ -39,6 +40,11 @@ void TForm1::showActionLog() {
     if (!actionLog_) {
         actionLog_ = std::make_unique<ActionLogWindow>(controller_.history());
         connect(this, &TForm1::actionPerformed, actionLog_.get(), &ActionLogWindow::follow);
+        connect(actionLog_.get(), &ActionLogWindow::stepThroughRequested, this, [this](std::size_t serial) {
+            CircuitDiagramWindow& window = circuitDiagrams();
+            window.showNonModal();
+            (void)window.stepThrough(serial);
+        });
         actionLog_->setFaultHidden(faultHidden());
     }
     actionLog_->showNonModal();

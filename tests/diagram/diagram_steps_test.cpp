@@ -79,8 +79,8 @@ TEST(StepThrough, PozAtBUnderTheOpFaultShowsTheMomentTheFaultActs) {
     const ActionRecord& r = play(session, {rg7, bwbl1, bpoz2});
     expectStepsFollowTheTrace(r);
     const std::vector<EvaluationStep> steps = evaluationSteps(r);
-    const auto op = std::find_if(steps.begin(), steps.end(),
-                                 [](const EvaluationStep& s) { return s.site.id == CircuitId::Op; });
+    const auto op =
+        std::find_if(steps.begin(), steps.end(), [](const EvaluationStep& s) { return s.site.id == CircuitId::Op; });
     ASSERT_NE(op, steps.end());
     const CircuitDiagram d = stepDiagram(*op);
     EXPECT_TRUE(d.broken);

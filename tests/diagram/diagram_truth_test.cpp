@@ -95,8 +95,9 @@ void checkCircuit(const Circuit& c, Station s, const DeskSession& session, bool 
         ++tally.pending;
         ASSERT_TRUE(l.breakMark);
         EXPECT_TRUE(l.breakPending);
-        EXPECT_TRUE(std::any_of(text.begin(), text.end(),
-                                [](const std::string& t) { return t.find("następnym sprawdzeniu") != std::string::npos; }));
+        EXPECT_TRUE(std::any_of(text.begin(), text.end(), [](const std::string& t) {
+            return t.find("następnym sprawdzeniu") != std::string::npos;
+        }));
     }
     if (!d.broken && !d.pending) {
         // Nothing suggests a fault that is not there (or that is hidden).
@@ -142,8 +143,8 @@ TEST(DiagramTruth, EveryCircuitInEveryStateOfTheRunsUnderEveryFaultRow) {
 }
 
 CircuitDiagram shownNow(const DeskSession& session, CircuitId id, Station s) {
-    return deskDiagram(circuitFor(id), s, session.simulator().model(), session.simulator().panel(),
-                       session.history(), false);
+    return deskDiagram(circuitFor(id), s, session.simulator().model(), session.simulator().panel(), session.history(),
+                       false);
 }
 
 // The audit's two cases with no fault at all: each relay that disagrees says why in one plain sentence.

@@ -188,8 +188,9 @@ void DiagramWindowTest::backAndForwardByButtonsAndKeys() {
 void DiagramWindowTest::theKeyboardAloneChoosesAndOpensAContact() {
     window_->openRelay(RelayField::Wbl, Station::A);
     child<QComboBox>("stacja")->setFocus();
-    // Tab order: station, relay, back and forward (both disabled: nothing to retrace yet), the drawing.
-    for (int i = 0; i < 2; ++i) {
+    // Tab order: station, relay, back and forward (both disabled: nothing to retrace yet), "Krok po kroku"
+    // (its step buttons disabled: not stepping), the drawing.
+    for (int i = 0; i < 3; ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     }
     QCOMPARE(QApplication::focusWidget(), canvas());
@@ -238,7 +239,7 @@ void DiagramWindowTest::printsToAPdfFile() {
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(dir.filePath(QStringLiteral("obwód.pdf")));
-    window_->printTo(printer);
+    QCOMPARE(window_->printTo(printer), QString());
     QFile pdf(printer.outputFileName());
     QVERIFY(pdf.open(QIODevice::ReadOnly));
     QVERIFY(pdf.size() > 1000);

@@ -1,26 +1,34 @@
 #include "ui/diagram/circuit_diagram_window.h"
 
+#include <cmath>
+
 #include <QAction>
 #include <QComboBox>
+#include <QDateTime>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLocale>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QVBoxLayout>
 
 #include "diagram/contact_names.h"
 #include "diagram/desk_diagram.h"
+#include "diagram/diagram_layout.h"
 #include "teaching/desk_session.h"
 #include "teaching/narration.h"
 #include "ui/diagram/diagram_canvas.h"
 #include "ui/diagram/diagram_export.h"
+#include "ui/diagram/diagram_painter.h"
 #include "ui/escape_closes.h"
 #include "ui/non_modal_window.h"
 
@@ -88,6 +96,36 @@ void CircuitDiagramWindow::build() {
     printButton_ = new QPushButton(QStringLiteral("Dru&kuj…"), this);
     printButton_->setObjectName(QStringLiteral("drukuj"));
 
+    stepButton_ = new QPushButton(QStringLiteral("K&rok po kroku"), this);
+    stepButton_->setObjectName(QStringLiteral("krokPoKroku"));
+    stepButton_->setCheckable(true);
+    stepButton_->setToolTip(QStringLiteral("Przejdź kolejno obwody sprawdzone w ostatniej czynności, ze stykami "
+                                           "takimi, jakie były w chwili sprawdzania"));
+    const auto stepControl = [this](const QString& text, const char* name, const QString& tip) {
+        auto* button = new QPushButton(text, this);
+        button->setObjectName(QString::fromLatin1(name));
+        button->setToolTip(tip);
+        return button;
+    };
+    firstStepButton_ =
+        stepControl(QStringLiteral("⏮ Pierwszy"), "pierwszyKrok", QStringLiteral("Pierwszy krok (Ctrl+Home)"));
+    previousStepButton_ =
+        stepControl(QStringLiteral("◀ Poprzedni"), "poprzedniKrok", QStringLiteral("Poprzedni krok (Page Up)"));
+    nextStepButton_ =
+        stepControl(QStringLiteral("Następny ▶"), "nastepnyKrok", QStringLiteral("Następny krok (Page Down)"));
+    lastStepButton_ =
+        stepControl(QStringLiteral("Ostatni ⏭"), "ostatniKrok", QStringLiteral("Ostatni krok (Ctrl+End)"));
+    stepLabel_ = new QLabel(this);
+    stepLabel_->setObjectName(QStringLiteral("krokOpis"));
+    stepLabel_->setWordWrap(true);  // a long note wraps rather than widening the window past the screen
+    auto* stepBar = new QHBoxLayout;
+    stepBar->addWidget(stepButton_);
+    stepBar->addWidget(firstStepButton_);
+    stepBar->addWidget(previousStepButton_);
+    stepBar->addWidget(nextStepButton_);
+    stepBar->addWidget(lastStepButton_);
+    stepBar->addWidget(stepLabel_, 1);
+
     auto* bar = new QHBoxLayout;
     bar->addWidget(stationLabel);
     bar->addWidget(stationBox_);
@@ -98,8 +136,12 @@ void CircuitDiagramWindow::build() {
     bar->addWidget(backButton_);
     bar->addWidget(forwardButton_);
     bar->addStretch();
-    bar->addWidget(saveButton_);
-    bar->addWidget(printButton_);
+    // Saving and printing sit under the text form, so that the rows above stay narrow enough for a small
+    // screen at a large scale.
+    auto* files = new QHBoxLayout;
+    files->addStretch();
+    files->addWidget(saveButton_);
+    files->addWidget(printButton_);
 
     canvas_ = new DiagramCanvas;
     scroll_ = new QScrollArea(this);
@@ -114,6 +156,7 @@ void CircuitDiagramWindow::build() {
 
     pointed_ = new QLabel(this);
     pointed_->setObjectName(QStringLiteral("wskazanyStyk"));
+    pointed_->setWordWrap(true);
     entry_ = new QLabel(this);
     entry_->setObjectName(QStringLiteral("przebieg"));
     entry_->setWordWrap(true);
@@ -130,17 +173,24 @@ void CircuitDiagramWindow::build() {
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(bar);
+    layout->addLayout(stepBar);
     layout->addWidget(canvasLabel);
     layout->addWidget(scroll_, 1);
     layout->addWidget(pointed_);
     layout->addWidget(entry_);
     layout->addWidget(textLabel);
     layout->addWidget(text_);
+    layout->addLayout(files);
 
     setTabOrder(stationBox_, relayBox_);
     setTabOrder(relayBox_, backButton_);
     setTabOrder(backButton_, forwardButton_);
-    setTabOrder(forwardButton_, canvas_);
+    setTabOrder(forwardButton_, stepButton_);
+    setTabOrder(stepButton_, firstStepButton_);
+    setTabOrder(firstStepButton_, previousStepButton_);
+    setTabOrder(previousStepButton_, nextStepButton_);
+    setTabOrder(nextStepButton_, lastStepButton_);
+    setTabOrder(lastStepButton_, canvas_);
     setTabOrder(canvas_, text_);
     setTabOrder(text_, saveButton_);
     setTabOrder(saveButton_, printButton_);
@@ -153,6 +203,30 @@ void CircuitDiagramWindow::build() {
     forward->setShortcuts({QKeySequence(Qt::ALT | Qt::Key_Right), QKeySequence(Qt::Key_Forward)});
     forward->setShortcutContext(Qt::WindowShortcut);
     addAction(forward);
+
+    const auto stepKey = [this](QKeySequence key, bool (CircuitDiagramWindow::*go)()) {
+        auto* action = new QAction(this);
+        action->setShortcut(key);
+        action->setShortcutContext(Qt::WindowShortcut);
+        addAction(action);
+        connect(action, &QAction::triggered, this, [this, go] { (this->*go)(); });
+        stepActions_ << action;
+    };
+    stepKey(QKeySequence(Qt::CTRL | Qt::Key_Home), &CircuitDiagramWindow::firstStep);
+    stepKey(QKeySequence(Qt::Key_PageUp), &CircuitDiagramWindow::previousStep);
+    stepKey(QKeySequence(Qt::Key_PageDown), &CircuitDiagramWindow::nextStep);
+    stepKey(QKeySequence(Qt::CTRL | Qt::Key_End), &CircuitDiagramWindow::lastStep);
+    connect(stepButton_, &QPushButton::clicked, this, [this](bool on) {
+        if (!on) {
+            stopStepping();
+        } else if (!stepThroughLast()) {
+            stepButton_->setChecked(false);
+        }
+    });
+    connect(firstStepButton_, &QPushButton::clicked, this, &CircuitDiagramWindow::firstStep);
+    connect(previousStepButton_, &QPushButton::clicked, this, &CircuitDiagramWindow::previousStep);
+    connect(nextStepButton_, &QPushButton::clicked, this, &CircuitDiagramWindow::nextStep);
+    connect(lastStepButton_, &QPushButton::clicked, this, &CircuitDiagramWindow::lastStep);
 
     connect(back, &QAction::triggered, this, &CircuitDiagramWindow::goBack);
     connect(forward, &QAction::triggered, this, &CircuitDiagramWindow::goForward);
@@ -169,7 +243,8 @@ void CircuitDiagramWindow::build() {
     connect(canvas_, &DiagramCanvas::contactPointed, this, &CircuitDiagramWindow::contactPointed);
 
     fillRelayList();
-    resize(footprint);
+    updateStepControls();
+    resize(preferredSize());
 }
 
 void CircuitDiagramWindow::fillRelayList() {
@@ -193,7 +268,32 @@ void CircuitDiagramWindow::choiceChanged() {
     display({circuit.id, evaluatedFor(circuit, stationAt(stationBox_->currentIndex()))}, true);
 }
 
-void CircuitDiagramWindow::showNonModal() { showNonModalWindow(*this, footprint, placed_); }
+void CircuitDiagramWindow::showNonModal() {
+    if (!placed_) {
+        resize(preferredSize());
+    }
+    showNonModalWindow(*this, size(), placed_);
+}
+
+QSize CircuitDiagramWindow::preferredSize() const {
+    // The widest circuit, at either station, as the window lays it out, with the frame around the view.
+    const TextMetrics text = diagramview::metricsFor(diagramview::diagramFont());
+    double widest = 0;
+    for (const Circuit& c : circuits_) {
+        for (Station s : {Station::A, Station::B}) {
+            widest = std::max(widest, layoutDiagram(buildDiagram(c, s, BlockModel{}, nullptr), text).width);
+        }
+    }
+    QSize wanted(static_cast<int>(std::ceil(widest)) + 40, footprint.height());
+    wanted = wanted.expandedTo(minimumSizeHint());
+    const QScreen* screen = this->screen() != nullptr ? this->screen() : QGuiApplication::primaryScreen();
+    if (screen != nullptr) {
+        // Never larger than the screen leaves for windows, with room for the window's frame.
+        const QSize room = screen->availableGeometry().size() - QSize(16, 48);
+        wanted = wanted.boundedTo(room);
+    }
+    return wanted;
+}
 
 bool CircuitDiagramWindow::openRelay(RelayField relay, Station station) {
     const std::optional<CircuitSite> site = siteOfCoil(circuits_, relay, station);
@@ -211,6 +311,7 @@ void CircuitDiagramWindow::display(CircuitSite site, bool remember) {
     if (circuit == nullptr) {
         return;
     }
+    stopStepping();
     if (remember && !placed_) {
         visited_.clear();  // what the window showed before it was ever opened was never seen
     }
@@ -233,23 +334,40 @@ void CircuitDiagramWindow::display(CircuitSite site, bool remember) {
     fillRelayList();
     relayBox_->setCurrentIndex(static_cast<int>(circuit - circuits_.data()));
     filling_ = false;
-    refresh();
+    redraw();
     updateNavigation();
 }
 
 void CircuitDiagramWindow::refresh() {
+    stopStepping();
+    redraw();
+}
+
+void CircuitDiagramWindow::redraw() {
     const Circuit* circuit = findCircuit(circuits_, site_.id);
     if (circuit == nullptr) {
         return;
     }
-    const History& history = session_.history();
-    const ActionRecord* last = history.empty() ? nullptr : &history.back();
-    canvas_->setDiagram(deskDiagram(*circuit, site_.evaluated, session_.simulator().model(),
-                                    session_.simulator().panel(), history, faultHidden_));
+    const NarrationOptions narration{.hideFault = faultHidden_};
+    if (stepping()) {
+        const EvaluationStep& step = steps_[static_cast<std::size_t>(step_)];
+        canvas_->setDiagram(stepDiagram(step, {.hideFault = faultHidden_}));
+        entry_->setText(QStringLiteral("Krok %1 z %2 czynności nr %3 („%4”): %5")
+                            .arg(step_ + 1)
+                            .arg(steps_.size())
+                            .arg(stepRecord_.serial)
+                            .arg(qs(actionTitle(stepRecord_)))
+                            .arg(qs(stepLine(stepRecord_.trace[step.traceIndex], narration))));
+    } else {
+        const History& history = session_.history();
+        const ActionRecord* last = history.empty() ? nullptr : &history.back();
+        canvas_->setDiagram(deskDiagram(*circuit, site_.evaluated, session_.simulator().model(),
+                                        session_.simulator().panel(), history, faultHidden_));
+        entry_->setText(last != nullptr ? QStringLiteral("Ostatnia czynność: ") + qs(entryText(*last, narration))
+                                        : QStringLiteral("Ostatnia czynność: jeszcze żadnej."));
+    }
+    fitZoom();
     const CircuitDiagram& d = canvas_->diagram();
-    entry_->setText(last != nullptr
-                        ? QStringLiteral("Ostatnia czynność: ") + qs(entryText(*last, {.hideFault = faultHidden_}))
-                        : QStringLiteral("Ostatnia czynność: jeszcze żadnej."));
     QStringList lines;
     for (const std::string& line : diagramText(d)) {
         lines << qs(line);
@@ -257,14 +375,130 @@ void CircuitDiagramWindow::refresh() {
     text_->setPlainText(lines.join(QChar('\n')));
     canvas_->setAccessibleDescription(lines.join(QChar(' ')));
     contactPointed(canvas_->focusedContact());
-    setWindowTitle(QStringLiteral("Obwody przekaźników: ") + qs(d.title));
+    setWindowTitle((stepping() ? QStringLiteral("Obwody przekaźników, krok po kroku: ")
+                               : QStringLiteral("Obwody przekaźników: ")) +
+                   qs(d.title));
 }
 
 void CircuitDiagramWindow::setFaultHidden(bool hidden) {
     if (faultHidden_ != hidden) {
         faultHidden_ = hidden;
-        refresh();
+        redraw();
     }
+}
+
+void CircuitDiagramWindow::fitZoom() {
+    // A circuit wider than the view is shrunk to fit it, down to a size still legible; past that it scrolls.
+    constexpr double smallest = 0.6;
+    const double width = canvas_->layout().width;
+    const double view = scroll_->viewport()->width();
+    canvas_->setZoom(width <= 0 || view >= width ? 1.0 : std::max(smallest, view / width));
+}
+
+void CircuitDiagramWindow::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    fitZoom();
+}
+
+bool CircuitDiagramWindow::stepThroughLast() {
+    const History& history = session_.history();
+    return !history.empty() && stepThrough(history.back().serial);
+}
+
+bool CircuitDiagramWindow::stepThrough(std::size_t serial) {
+    const History& history = session_.history();
+    if (serial <= history.dropped() || serial > history.total()) {
+        return false;
+    }
+    const ActionRecord& record = history[serial - history.dropped() - 1];
+    std::vector<EvaluationStep> steps = evaluationSteps(record);
+    if (steps.empty()) {
+        stepLabel_->setText(QStringLiteral("Czynność nr %1 nie sprawdzała żadnego obwodu.").arg(serial));
+        return false;
+    }
+    stepRecord_ = record;
+    steps_ = std::move(steps);
+    step_ = 0;
+    showStep(0);
+    return true;
+}
+
+void CircuitDiagramWindow::stopStepping() {
+    if (!stepping()) {
+        return;
+    }
+    step_ = -1;
+    steps_.clear();
+    updateStepControls();
+    emit stepRelayShown(false, RelayField::Wbl, Station::A);
+    redraw();
+}
+
+void CircuitDiagramWindow::showStep(int index) {
+    step_ = index;
+    const EvaluationStep& step = steps_[static_cast<std::size_t>(index)];
+    const Circuit* circuit = findCircuit(circuits_, step.site.id);
+    if (circuit == nullptr) {
+        return;
+    }
+    if (step.site != site_) {
+        scroll_->horizontalScrollBar()->setValue(0);
+        scroll_->verticalScrollBar()->setValue(0);
+    }
+    site_ = step.site;
+    filling_ = true;
+    stationBox_->setCurrentIndex(coilStation(*circuit, site_.evaluated) == Station::A ? 0 : 1);
+    fillRelayList();
+    relayBox_->setCurrentIndex(static_cast<int>(circuit - circuits_.data()));
+    filling_ = false;
+    updateStepControls();
+    redraw();
+    emit stepRelayShown(true, step.relay, step.storedAt);
+}
+
+bool CircuitDiagramWindow::firstStep() {
+    if (!stepping() || step_ == 0) {
+        return false;
+    }
+    showStep(0);
+    return true;
+}
+
+bool CircuitDiagramWindow::previousStep() {
+    if (!stepping() || step_ == 0) {
+        return false;
+    }
+    showStep(step_ - 1);
+    return true;
+}
+
+bool CircuitDiagramWindow::nextStep() {
+    if (!stepping() || step_ + 1 >= stepCount()) {
+        return false;
+    }
+    showStep(step_ + 1);
+    return true;
+}
+
+bool CircuitDiagramWindow::lastStep() {
+    if (!stepping() || step_ + 1 >= stepCount()) {
+        return false;
+    }
+    showStep(stepCount() - 1);
+    return true;
+}
+
+void CircuitDiagramWindow::updateStepControls() {
+    const bool on = stepping();
+    stepButton_->setChecked(on);
+    firstStepButton_->setEnabled(on && step_ > 0);
+    previousStepButton_->setEnabled(on && step_ > 0);
+    nextStepButton_->setEnabled(on && step_ + 1 < stepCount());
+    lastStepButton_->setEnabled(on && step_ + 1 < stepCount());
+    for (QAction* action : stepActions_) {
+        action->setEnabled(on);
+    }
+    stepLabel_->setText(on ? QStringLiteral("krok %1 z %2").arg(step_ + 1).arg(stepCount()) : QString());
 }
 
 bool CircuitDiagramWindow::goBack() {
@@ -315,8 +549,44 @@ QString CircuitDiagramWindow::exportTo(const QString& path) const {
     return diagramview::saveDiagram(path, canvas_->diagram(), canvas_->layout());
 }
 
-void CircuitDiagramWindow::printTo(QPrinter& printer) const {
-    diagramview::printDiagram(printer, canvas_->diagram(), canvas_->layout());
+QString CircuitDiagramWindow::printTo(QPrinter& printer) const {
+    const CircuitDiagram& d = canvas_->diagram();
+    diagramview::HandoutHeader header;
+    header.station = stationBox_->currentText();
+    header.circuit = qs(d.title);
+    header.printed =
+        QLocale(QLocale::Polish).toString(QDateTime::currentDateTime(), QStringLiteral("d.MM.yyyy, HH:mm"));
+    const History& history = session_.history();
+    BlockModel shown = session_.simulator().model();
+    if (stepping()) {
+        const EvaluationStep& step = steps_[static_cast<std::size_t>(step_)];
+        header.shown = QStringLiteral("Pokazano: krok %1 z %2 czynności nr %3 („%4”), styki w chwili sprawdzania.")
+                           .arg(step_ + 1)
+                           .arg(steps_.size())
+                           .arg(stepRecord_.serial)
+                           .arg(qs(actionTitle(stepRecord_)));
+        shown = step.then;
+    } else if (!history.empty()) {
+        header.shown = QStringLiteral("Pokazano: stan po czynności nr %1 („%2”).")
+                           .arg(history.back().serial)
+                           .arg(qs(actionTitle(history.back())));
+    } else {
+        header.shown = QStringLiteral("Pokazano: stan przed pierwszą czynnością.");
+    }
+    const auto faultName = [](FaultKind f) {
+        const std::string_view text = faultRowText(f);
+        return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())).trimmed();
+    };
+    if (faultHidden_) {
+        header.fault = QStringLiteral("Usterka: ukryta (ćwiczenie).");
+    } else if (shown.activeFault != FaultKind::NoFault) {
+        header.fault = QStringLiteral("Usterka: działa „%1”.").arg(faultName(shown.activeFault));
+    } else if (shown.selectedFault != FaultKind::NoFault) {
+        header.fault = QStringLiteral("Usterka: wybrana „%1”, teraz nie działa.").arg(faultName(shown.selectedFault));
+    } else {
+        header.fault = QStringLiteral("Usterka: brak.");
+    }
+    return diagramview::printHandout(printer, d, header);
 }
 
 void CircuitDiagramWindow::saveAs() {
@@ -342,6 +612,9 @@ void CircuitDiagramWindow::print() {
     QPrintDialog dialog(&printer, this);
     dialog.setWindowTitle(QStringLiteral("Drukuj schemat obwodu"));
     if (dialog.exec() == QDialog::Accepted) {
-        printTo(printer);
+        const QString error = printTo(printer);
+        if (!error.isEmpty()) {
+            QMessageBox::warning(this, QStringLiteral("Drukuj schemat obwodu"), error);
+        }
     }
 }

@@ -6,7 +6,10 @@
 #include <QWidget>
 
 #include "diagram/circuit_diagram.h"
+#include "diagram/step_through.h"
+#include "teaching/history.h"
 
+class QAction;
 class QComboBox;
 class QLabel;
 class QPlainTextEdit;
@@ -38,8 +41,24 @@ public:
     void openCircuit(torvane::diagram::CircuitSite site);
     [[nodiscard]] torvane::diagram::CircuitSite currentSite() const { return site_; }
 
-    // The block changed: redraw from the session's model and its last action.
+    // The block changed: redraw from the session's model and its last action. Stepping through an action
+    // ends, since the desk has moved on.
     void refresh();
+
+    // "Krok po kroku": steps through the recorded evaluations of the action numbered `serial` as
+    // "Przebieg" numbers it, or of the last action; false (nothing changes) when it evaluated nothing.
+    // It reads the recorded trace and never changes the desk.
+    bool stepThrough(std::size_t serial);
+    bool stepThroughLast();
+    void stopStepping();
+    bool firstStep();
+    bool previousStep();
+    bool nextStep();
+    bool lastStep();
+    [[nodiscard]] bool stepping() const { return step_ >= 0; }
+    [[nodiscard]] int stepIndex() const { return step_; }
+    [[nodiscard]] int stepCount() const { return static_cast<int>(steps_.size()); }
+    [[nodiscard]] const std::vector<torvane::diagram::EvaluationStep>& steps() const { return steps_; }
 
     // An exercise hides which circuit is broken: no break is drawn and nothing names the fault.
     void setFaultHidden(bool hidden);
@@ -50,9 +69,20 @@ public:
 
     // Writes the diagram shown to `path` (PNG, or SVG by the name); an empty string or a Polish message.
     [[nodiscard]] QString exportTo(const QString& path) const;
-    void printTo(QPrinter& printer) const;
+    // Prints the diagram shown as a handout; an empty string or a Polish message.
+    [[nodiscard]] QString printTo(QPrinter& printer) const;
+    // A size that shows the widest circuit whole, within the screen's available area.
+    [[nodiscard]] QSize preferredSize() const;
 
     [[nodiscard]] DiagramCanvas* canvas() const { return canvas_; }
+
+signals:
+    // While stepping, the relay the step evaluated, for the desk to mark its indicator; `shown` false when
+    // stepping ends.
+    void stepRelayShown(bool shown, torvane::RelayField relay, torvane::Station station);
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void build();
@@ -65,6 +95,10 @@ private:
     void saveAs();
     void print();
     void updateNavigation();
+    void redraw();
+    void showStep(int index);
+    void updateStepControls();
+    void fitZoom();
 
     const torvane::DeskSession& session_;
     std::vector<torvane::Circuit> circuits_;
@@ -74,6 +108,10 @@ private:
     bool faultHidden_ = false;
     bool placed_ = false;
     bool filling_ = false;
+    // The action stepped through (a copy: the history may drop it meanwhile), its steps, the one shown.
+    torvane::ActionRecord stepRecord_;
+    std::vector<torvane::diagram::EvaluationStep> steps_;
+    int step_ = -1;
 
     QComboBox* stationBox_ = nullptr;
     QComboBox* relayBox_ = nullptr;
@@ -83,6 +121,13 @@ private:
     QPushButton* printButton_ = nullptr;
     QScrollArea* scroll_ = nullptr;
     DiagramCanvas* canvas_ = nullptr;
+    QPushButton* stepButton_ = nullptr;
+    QPushButton* firstStepButton_ = nullptr;
+    QPushButton* previousStepButton_ = nullptr;
+    QPushButton* nextStepButton_ = nullptr;
+    QPushButton* lastStepButton_ = nullptr;
+    QLabel* stepLabel_ = nullptr;
+    QList<QAction*> stepActions_;
     QLabel* pointed_ = nullptr;
     QLabel* entry_ = nullptr;
     QPlainTextEdit* text_ = nullptr;

@@ -1,5 +1,7 @@
 #include "ui/diagram/diagram_canvas.h"
 
+#include <cmath>
+
 #include <QHelpEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -40,17 +42,27 @@ void DiagramCanvas::setFocusedContact(int index) {
 }
 
 QSize DiagramCanvas::sizeHint() const {
-    return {static_cast<int>(std::ceil(layout_.width)), static_cast<int>(std::ceil(layout_.height))};
+    return {static_cast<int>(std::ceil(layout_.width * zoom_)), static_cast<int>(std::ceil(layout_.height * zoom_))};
+}
+
+void DiagramCanvas::setZoom(double zoom) {
+    if (zoom > 0 && std::abs(zoom - zoom_) > 1e-3) {
+        zoom_ = zoom;
+        setMinimumSize(sizeHint());
+        updateGeometry();
+        update();
+    }
 }
 
 void DiagramCanvas::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.fillRect(rect(), diagramview::colours::background);
+    painter.scale(zoom_, zoom_);
     diagramview::paintDiagram(painter, diagram_, layout_, hasFocus() ? focused_ : -1);
 }
 
 int DiagramCanvas::contactAt(QPointF pos) const {
-    const torvane::diagram::PlacedContact* c = layout_.contactAt({pos.x(), pos.y()});
+    const torvane::diagram::PlacedContact* c = layout_.contactAt({pos.x() / zoom_, pos.y() / zoom_});
     return c == nullptr ? -1 : static_cast<int>(c->index);
 }
 

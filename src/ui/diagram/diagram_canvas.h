@@ -22,6 +22,11 @@ public:
 
     [[nodiscard]] QSize sizeHint() const override;
 
+    // Draws the diagram this many times its logical size (1: as laid out); the window shrinks a wide
+    // circuit to fit its view.
+    void setZoom(double zoom);
+    [[nodiscard]] double zoom() const { return zoom_; }
+
 signals:
     // A contact was clicked or chosen with Enter.
     void contactActivated(int index);
@@ -43,4 +48,5 @@ private:
     torvane::diagram::DiagramLayout layout_;
     int focused_ = -1;
     int hovered_ = -1;
+    double zoom_ = 1.0;
 };

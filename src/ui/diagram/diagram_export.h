@@ -2,6 +2,7 @@
 
 #include <QImage>
 #include <QString>
+#include <QStringList>
 
 #include "diagram/diagram_layout.h"
 
@@ -19,9 +20,21 @@ namespace diagramview {
 [[nodiscard]] QString saveDiagram(const QString& path, const torvane::diagram::CircuitDiagram& diagram,
                                   const torvane::diagram::DiagramLayout& layout);
 
-// Prints the diagram on one page, as large as fits (never larger than at its screen size), with the
-// text form under it for a handout.
-void printDiagram(QPrinter& printer, const torvane::diagram::CircuitDiagram& diagram,
-                  const torvane::diagram::DiagramLayout& layout);
+// What a handout's header says: the station, the relay's circuit, when, what the drawing shows and the
+// fault's state.
+struct HandoutHeader {
+    QString station;
+    QString circuit;
+    QString printed;
+    QString shown;
+    QString fault;
+};
+
+// Prints the diagram as a classroom handout: the header, the drawing scaled to the page's width (the
+// page turned landscape for a wide circuit; never larger than on the screen) with every text in it at
+// 10 pt or more, and the text form at 10 pt under it, continued on further pages. Returns an empty
+// string, or a Polish message when the printer (or the PDF file) could not take it.
+[[nodiscard]] QString printHandout(QPrinter& printer, const torvane::diagram::CircuitDiagram& diagram,
+                                   const HandoutHeader& header);
 
 }  // namespace diagramview

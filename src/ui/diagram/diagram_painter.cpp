@@ -147,19 +147,20 @@ QFont diagramFont() {
     return font;
 }
 
-TextMetrics metricsFor(const QFont& font) {
-    const QFontMetricsF fm(font);
+TextMetrics metricsFor(const QFont& font, const QPaintDevice* device) {
+    const QFontMetricsF fm = device != nullptr ? QFontMetricsF(font, device) : QFontMetricsF(font);
     return {[fm](std::string_view s) {
                 return fm.horizontalAdvance(QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())));
             },
             fm.height()};
 }
 
-void paintDiagram(QPainter& painter, const CircuitDiagram& diagram, const DiagramLayout& layout, int focused) {
+void paintDiagram(QPainter& painter, const CircuitDiagram& diagram, const DiagramLayout& layout, int focused,
+                  const QFont* font) {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
-    painter.setFont(diagramFont());
+    painter.setFont(font != nullptr ? *font : diagramFont());
     painter.fillRect(QRectF(0, 0, layout.width, layout.height), colours::background);
     paintWires(painter, diagram, layout);
     painter.fillRect(rectOf(layout.plusRail), QColor(40, 40, 40));

@@ -6,6 +6,7 @@
 #include "diagram/diagram_layout.h"
 
 class QPainter;
+class QPaintDevice;
 
 // Draws a laid-out circuit in logical coordinates: the painter's transform and device pixel ratio take it
 // to the screen, an image, an SVG file or a printed page.
@@ -27,14 +28,15 @@ inline const QColor holding{122, 74, 0};
 inline const QColor drop{106, 27, 154};
 }  // namespace colours
 
-// Text measured in the font the diagram is drawn with.
-[[nodiscard]] torvane::diagram::TextMetrics metricsFor(const QFont& font);
+// Text measured in the font the diagram is drawn with (on `device`, when not the screen).
+[[nodiscard]] torvane::diagram::TextMetrics metricsFor(const QFont& font, const QPaintDevice* device = nullptr);
 
 // The font of every diagram: the application's, at a size that reads well on a handout.
 [[nodiscard]] QFont diagramFont();
 
-// Paints the whole diagram; `focused` is the contact chosen from the keyboard (-1: none).
+// Paints the whole diagram; `focused` is the contact chosen from the keyboard (-1: none); `font` the one it
+// was laid out with, when not diagramFont().
 void paintDiagram(QPainter& painter, const torvane::diagram::CircuitDiagram& diagram,
-                  const torvane::diagram::DiagramLayout& layout, int focused = -1);
+                  const torvane::diagram::DiagramLayout& layout, int focused = -1, const QFont* font = nullptr);
 
 }  // namespace diagramview

@@ -39,7 +39,18 @@ ActionLogWindow::ActionLogWindow(const torvane::History& history, QWidget* paren
     copy->setObjectName(QStringLiteral("PrzebiegKopiuj"));
     connect(copy, &QPushButton::clicked, this, &ActionLogWindow::copyToClipboard);
 
+    auto* steps = new QPushButton(QStringLiteral("Krok po kroku"), this);
+    steps->setObjectName(QStringLiteral("PrzebiegKrokPoKroku"));
+    steps->setToolTip(QStringLiteral("Pokaż w oknie „Obwody przekaźników” kolejne obwody sprawdzone w wybranej "
+                                     "czynności"));
+    connect(steps, &QPushButton::clicked, this, [this] {
+        if (const std::size_t serial = chosenSerial(); serial != 0) {
+            emit stepThroughRequested(serial);
+        }
+    });
+
     auto* buttons = new QHBoxLayout;
+    buttons->addWidget(steps);
     buttons->addStretch();
     buttons->addWidget(copy);
     auto* layout = new QVBoxLayout(this);
@@ -86,3 +97,14 @@ void ActionLogWindow::showDropped() {
 }
 
 void ActionLogWindow::setFaultHidden(bool hidden) { model_->setFaultHidden(hidden); }
+
+std::size_t ActionLogWindow::chosenSerial() const {
+    QModelIndex index = list_->currentIndex();
+    while (index.parent().isValid()) {
+        index = index.parent();  // a step chosen stands for its action
+    }
+    if (!index.isValid() || static_cast<std::size_t>(index.row()) >= history_.size()) {
+        return history_.empty() ? 0 : history_.back().serial;
+    }
+    return history_[static_cast<std::size_t>(index.row())].serial;
+}

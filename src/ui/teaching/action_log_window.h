@@ -28,6 +28,13 @@ public:
     // During an exercise task the entries leave the broken circuit unnamed.
     void setFaultHidden(bool hidden);
 
+    // The number of the action chosen in the list ("Przebieg"'s own), 0 when none is.
+    [[nodiscard]] std::size_t chosenSerial() const;
+
+signals:
+    // "Krok po kroku" asks the circuit diagrams to step through the chosen action.
+    void stepThroughRequested(std::size_t serial);
+
 private:
     void showDropped();
 
