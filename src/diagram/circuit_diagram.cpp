@@ -257,8 +257,8 @@ std::vector<std::string> diagramText(const CircuitDiagram& d) {
         const DiagramCoil& coil = d.coils.front();
         lines.push_back("Przekaźnik " + relayWithStation(coil.relay, coil.station) + ": " +
                         std::string(words::relayState(coil.energised)) +
-                        (coil.changed ? " (zmiana " + d.changeNote + ")." : ".") +
-                        " Ma dwa uzwojenia: wzbudzające i odwzbudzające.");
+                        (coil.changed ? " (zmiana " + d.changeNote + ")." : "."));
+        lines.emplace_back("Przekaźnik ma dwa uzwojenia: wzbudzające i odwzbudzające.");
     } else {
         for (const DiagramCoil& coil : d.coils) {
             lines.push_back("Przekaźnik " + relayWithStation(coil.relay, coil.station) + ": " +

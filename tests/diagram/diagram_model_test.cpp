@@ -240,7 +240,7 @@ TEST(DiagramText, EachCoilIsReadFromItsOwnStation) {
             const std::vector<std::string> lines = diagramText(buildDiagram(circuitFor(c.id), c.evaluated, m, nullptr));
             for (const CoilAt& coil : c.coils) {
                 const std::string expected = "Przekaźnik " + std::string(relayFieldName(coil.relay)) + " stacji " +
-                                             coil.station + ": " + (up ? "wzbudzony." : "odpadnięty.");
+                                             coil.station + ": " + (up ? "wzbudzony." : "odwzbudzony.");
                 EXPECT_NE(std::find(lines.begin(), lines.end(), expected), lines.end())
                     << circuitName(c.id) << " evaluated for " << stationLetter(c.evaluated) << ": no line \""
                     << expected << "\"";

@@ -129,7 +129,7 @@ void DiagramHandoutTest::aPrintedHandoutEmbedsItsFontsAndReadsAtTenPoints() {
     const QString target = qEnvironmentVariable("TORVANE_SCREENSHOT");
     if (!target.isEmpty() && relay == static_cast<int>(RelayField::Wbl)) {
         QVERIFY(QProcess::execute(QStringLiteral("pdftoppm"),
-                                  {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("60"),
+                                  {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("80"),
                                    QStringLiteral("-singlefile"), QStringLiteral("-f"), QStringLiteral("1"),
                                    printer.outputFileName(), QDir(target).filePath(QStringLiteral("circuit-handout"))}) ==
                 0);

@@ -2,6 +2,7 @@
 // window shows the action's recorded evaluations in order, each as its step draws it, moved by buttons
 // and keys; stepping never changes the desk, and the next action on the desk ends it.
 
+#include <QDir>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
@@ -37,6 +38,7 @@ private slots:
     void stepsFollowTheTraceAndLeaveTheDeskAlone();
     void theNextActionEndsStepping();
     void przebiegsChoiceIsSteppedThrough();
+    void screenshot();
 
 private:
     template <typename T>
@@ -144,6 +146,20 @@ void DiagramStepWindowTest::przebiegsChoiceIsSteppedThrough() {
     QCOMPARE(window_->stepCount(), static_cast<int>(evaluationSteps(session_->history()[0]).size()));
     QVERIFY(!window_->stepThrough(2));  // choosing a fault row evaluates no circuit
     QVERIFY(!window_->stepThrough(9));
+}
+
+// With TORVANE_SCREENSHOT set to a folder, saves the first step of Wbl at A for the README: Wbl picking up
+// through the key it holds.
+void DiagramStepWindowTest::screenshot() {
+    const QString target = qEnvironmentVariable("TORVANE_SCREENSHOT");
+    if (target.isEmpty()) {
+        QSKIP("TORVANE_SCREENSHOT not set");
+    }
+    perform(UserAction::bwbl1);
+    window_->resize(980, 640);
+    QVERIFY(window_->stepThroughLast());
+    QCoreApplication::processEvents();
+    QVERIFY(window_->grab().save(QDir(target).filePath(QStringLiteral("circuit-steps.png"))));
 }
 
 QTEST_MAIN(DiagramStepWindowTest)
