@@ -107,7 +107,8 @@ TEST(NarrationTest, EntryTexts) {
         // Station B's return arms the Nc fault for B's Nc alone, then takes it out of force.
         {"bwbl1 bpoz2 Button2 rg2", "Button5",
          "oWbl (stacja B): zwrot blokady: sekwencja stacji B; Zwbl B wzbudzony przez przycisk oWbl; Lzs B odwzbudzony; "
-         "Pwl A odwzbudzony; Nc A odwzbudzony; Ic B odwzbudzony; działa usterka Nc; Nc B pozostaje odwzbudzony: przerwa w "
+         "Pwl A odwzbudzony; Nc A odwzbudzony; Ic B odwzbudzony; działa usterka Nc; Nc B pozostaje odwzbudzony: "
+         "przerwa w "
          "obwodzie (usterka Nc); usterka Nc przestaje działać do końca tej sekwencji; Zwbl B odwzbudzony",
          "oWbl (stacja B): zwrot blokady: sekwencja stacji B; Zwbl B wzbudzony; Lzs B odwzbudzony; Pwl A odwzbudzony; "
          "Nc A odwzbudzony; Ic B odwzbudzony; Zwbl B odwzbudzony"},
@@ -153,8 +154,9 @@ TEST(NarrationTest, StepTexts) {
         {"rg2",
          "bwbl1",
          {"działa usterka Nc", "Wbl A wzbudzony obwodem wzbudzenia przez przycisk Wbl",
-          "wskaźnik Nc A obwiedziony na czerwono (usterka Nc)", "Nc A pozostaje odwzbudzony: przerwa w obwodzie (usterka Nc)",
-          "Ic B pozostaje odwzbudzony: obwód otwarty", "podpowiedź klawisza Poz stacji B: „poz, dp,lzs,op”"},
+          "wskaźnik Nc A obwiedziony na czerwono (usterka Nc)",
+          "Nc A pozostaje odwzbudzony: przerwa w obwodzie (usterka Nc)", "Ic B pozostaje odwzbudzony: obwód otwarty",
+          "podpowiedź klawisza Poz stacji B: „poz, dp,lzs,op”"},
          {"Wbl A wzbudzony", "Nc A pozostaje odwzbudzony", "Ic B pozostaje odwzbudzony",
           "podpowiedź klawisza Poz stacji B: „poz, dp,lzs,op”"}},
         {"bwbl1 bpoz2 sema sema semc eonc eonc Button7",

@@ -108,9 +108,9 @@ void DiagramHandoutTest::aPrintedHandoutEmbedsItsFontsAndReadsAtTenPoints() {
     QVERIFY(listed > 0);
 
     // Every text's size, in points (at a zoom of 1 a pixel of pdftohtml is a point).
-    const QString xml = run(QStringLiteral("pdftohtml"),
-                            {QStringLiteral("-xml"), QStringLiteral("-i"), QStringLiteral("-stdout"),
-                             QStringLiteral("-zoom"), QStringLiteral("1"), printer.outputFileName()});
+    const QString xml =
+        run(QStringLiteral("pdftohtml"), {QStringLiteral("-xml"), QStringLiteral("-i"), QStringLiteral("-stdout"),
+                                          QStringLiteral("-zoom"), QStringLiteral("1"), printer.outputFileName()});
     static const QRegularExpression fontspec(QStringLiteral("<fontspec [^>]*size=\"([0-9.]+)\""));
     int sizes = 0;
     for (auto it = fontspec.globalMatch(xml); it.hasNext();) {
@@ -131,8 +131,8 @@ void DiagramHandoutTest::aPrintedHandoutEmbedsItsFontsAndReadsAtTenPoints() {
         QVERIFY(QProcess::execute(QStringLiteral("pdftoppm"),
                                   {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("80"),
                                    QStringLiteral("-singlefile"), QStringLiteral("-f"), QStringLiteral("1"),
-                                   printer.outputFileName(), QDir(target).filePath(QStringLiteral("circuit-handout"))}) ==
-                0);
+                                   printer.outputFileName(),
+                                   QDir(target).filePath(QStringLiteral("circuit-handout"))}) == 0);
         QFile::remove(QDir(target).filePath(QStringLiteral("circuit-handout.pdf")));
         QVERIFY(QFile::copy(printer.outputFileName(), QDir(target).filePath(QStringLiteral("circuit-handout.pdf"))));
     }

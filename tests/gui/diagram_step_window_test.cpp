@@ -94,8 +94,9 @@ void DiagramStepWindowTest::stepsFollowTheTraceAndLeaveTheDeskAlone() {
         for (std::size_t c = 0; c < want.contacts.size(); ++c) {
             QCOMPARE(shown.contacts[c].closed, want.contacts[c].closed);
         }
-        QVERIFY(child<QLabel>("przebieg")->text().startsWith(
-            QStringLiteral("Krok %1 z %2 czynności nr ").arg(i + 1).arg(expected.size())));
+        QVERIFY(child<QLabel>("przebieg")
+                    ->text()
+                    .startsWith(QStringLiteral("Krok %1 z %2 czynności nr ").arg(i + 1).arg(expected.size())));
         QCOMPARE(window_->currentSite(), expected[i].site);
         // Alternately the button and the key.
         if (i % 2 == 0) {
@@ -127,9 +128,8 @@ void DiagramStepWindowTest::theNextActionEndsStepping() {
     perform(UserAction::bwbl1);
     QVERIFY(window_->stepThroughLast());
     bool cleared = false;
-    connect(window_.get(), &CircuitDiagramWindow::stepRelayShown, this, [&cleared](bool shown, RelayField, Station) {
-        cleared = !shown;
-    });
+    connect(window_.get(), &CircuitDiagramWindow::stepRelayShown, this,
+            [&cleared](bool shown, RelayField, Station) { cleared = !shown; });
     perform(UserAction::bpoz2);
     QVERIFY(!window_->stepping());
     QVERIFY(cleared);
