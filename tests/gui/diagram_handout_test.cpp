@@ -133,8 +133,6 @@ void DiagramHandoutTest::aPrintedHandoutEmbedsItsFontsAndReadsAtTenPoints() {
                                    QStringLiteral("-singlefile"), QStringLiteral("-f"), QStringLiteral("1"),
                                    printer.outputFileName(),
                                    QDir(target).filePath(QStringLiteral("circuit-handout"))}) == 0);
-        QFile::remove(QDir(target).filePath(QStringLiteral("circuit-handout.pdf")));
-        QVERIFY(QFile::copy(printer.outputFileName(), QDir(target).filePath(QStringLiteral("circuit-handout.pdf"))));
     }
 }
 

@@ -108,13 +108,13 @@ void CircuitDiagramWindow::build() {
         return button;
     };
     firstStepButton_ =
-        stepControl(QStringLiteral("⏮ Pierwszy"), "pierwszyKrok", QStringLiteral("Pierwszy krok (Ctrl+Home)"));
+        stepControl(QStringLiteral("◀◀ Pierwszy"), "pierwszyKrok", QStringLiteral("Pierwszy krok (Ctrl+Home)"));
     previousStepButton_ =
         stepControl(QStringLiteral("◀ Poprzedni"), "poprzedniKrok", QStringLiteral("Poprzedni krok (Page Up)"));
     nextStepButton_ =
         stepControl(QStringLiteral("Następny ▶"), "nastepnyKrok", QStringLiteral("Następny krok (Page Down)"));
     lastStepButton_ =
-        stepControl(QStringLiteral("Ostatni ⏭"), "ostatniKrok", QStringLiteral("Ostatni krok (Ctrl+End)"));
+        stepControl(QStringLiteral("Ostatni ▶▶"), "ostatniKrok", QStringLiteral("Ostatni krok (Ctrl+End)"));
     stepLabel_ = new QLabel(this);
     stepLabel_->setObjectName(QStringLiteral("krokOpis"));
     stepLabel_->setWordWrap(true);  // a long note wraps rather than widening the window past the screen
