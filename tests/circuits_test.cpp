@@ -1,7 +1,8 @@
-// The nine circuits as data against the equations the handlers run: for every circuit, station and
-// fault, every combination of the relays and keys its contacts read gives the same relay state and the
-// same deciding path. Fields the description does not read are set three ways (all released, all
-// energised, at random) so that an equation reading anything else is caught too.
+// The two evaluations of the circuit data: the one unfolded at compile time that the handlers run, and
+// the one the diagrams run, which reports every contact. For every circuit, station and fault, every
+// combination of the relays and keys its contacts read gives the same relay state and the same deciding
+// path. Fields the description does not read are set three ways (all released, all energised, at
+// random) so that an evaluation reading anything else is caught too.
 
 #include <gtest/gtest.h>
 
@@ -12,7 +13,7 @@
 
 #include "model/circuit_data.h"
 #include "model/circuits.h"
-#include "model/equations.h"
+#include "model/compiled_circuits.h"
 
 namespace {
 
@@ -74,7 +75,7 @@ BlockModel background(int variant, std::mt19937& rng) {
     return m;
 }
 
-TEST(CircuitsTest, DescriptionsAndEquationsAgreeForEveryInputAndFault) {
+TEST(CircuitsTest, CompiledAndDrawnEvaluationsAgreeForEveryInputAndFault) {
     std::mt19937 rng(9);
     for (std::size_t c = 0; c < circuitCount; ++c) {
         const auto id = static_cast<CircuitId>(c);
@@ -92,12 +93,12 @@ TEST(CircuitsTest, DescriptionsAndEquationsAgreeForEveryInputAndFault) {
                     for (int row = 0; row < faultKindCount; ++row) {
                         const FaultKind fault = faultAtRow(row);
                         const CircuitOutcome described = evaluate(circuit, in, fault).outcome;
-                        const CircuitOutcome equation = evalCircuit(id, fault, in);
-                        if (described != equation) {
+                        const CircuitOutcome compiled = evalCircuit(id, fault, in);
+                        if (described != compiled) {
                             FAIL() << "circuit " << c << " station " << (s == Station::A ? 'A' : 'B') << " fault "
                                    << row << " inputs 0x" << std::hex << bits << std::dec << " variant " << variant
-                                   << ": description " << described.energised << "/" << int{described.path}
-                                   << ", equation " << equation.energised << "/" << int{equation.path};
+                                   << ": drawn " << described.energised << "/" << int{described.path} << ", compiled "
+                                   << compiled.energised << "/" << int{compiled.path};
                         }
                     }
                 }

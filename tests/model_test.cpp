@@ -12,7 +12,7 @@
 #include "core_support.h"
 #include "model/block_model.h"
 #include "model/circuits.h"
-#include "model/equations.h"
+#include "model/compiled_circuits.h"
 #include "model/relay_field.h"
 #include "model/station_bindings.h"
 

@@ -5,8 +5,9 @@
 #include "actions/trace.h"
 #include "model/block_model.h"
 #include "model/circuit.h"
+#include "model/circuit_data.h"
 #include "model/circuits.h"
-#include "model/equations.h"
+#include "model/compiled_circuits.h"
 #include "model/relay_field.h"
 #include "panel/panel_state.h"
 
@@ -75,8 +76,10 @@ private:
     void chooseFault(FaultKind fault);  // selectedFault := fault
     // Evaluates circuit `id` of station `evaluated` and stores the result into its coils; the first coil
     // of evaluateInto's circuit is the one of `storedAt`.
-    void evaluate(CircuitId id, Station s) { evaluateInto(id, s, id == CircuitId::Ic ? other(s) : s); }
-    void evaluateInto(CircuitId id, Station evaluated, Station storedAt);
+    [[gnu::always_inline]] void evaluate(CircuitId id, Station s) {
+        evaluateInto(id, s, id == CircuitId::Ic ? other(s) : s);
+    }
+    [[gnu::always_inline]] void evaluateInto(CircuitId id, Station evaluated, Station storedAt);
     void setRelay(Station s, RelayField field, bool energised);
     void setKeyFlag(bool& flag, bool pressed) { flag = pressed; }
     void setLamp(Lamp lamp, bool on);
@@ -145,21 +148,20 @@ inline bool Simulator::guard(Station s, RelayField field, bool needed) {
     return found == needed;
 }
 
-// Inline: the handlers name the circuit, so each evaluation compiles to a direct call of its equation.
+// Always in line: the handlers name the circuit, so each evaluation unfolds in place from its description
+// alone rather than choosing among all nine at run time.
 inline void Simulator::evaluateInto(CircuitId id, Station evaluated, Station storedAt) {
-    // Each circuit's first coil, in CircuitId order (circuit_data.h says the same; a test checks it).
-    constexpr std::array<RelayField, circuitCount> coils{RelayField::Wbl, RelayField::Nc,   RelayField::Ic,
-                                                         RelayField::Poz, RelayField::Dp,   RelayField::Lzs,
-                                                         RelayField::Op,  RelayField::Zwbl, RelayField::Zp};
+    const Circuit& circuit = circuit_data::all[static_cast<std::size_t>(id)];
     const FaultKind fault = model_.activeFault;
     const CircuitOutcome outcome = evalCircuit(id, fault, inputsFor(model_, evaluated));
-    bool& coil = relayRef(model_.relays(storedAt), coils[static_cast<std::size_t>(id)]);
+    bool& coil = relayRef(model_.relays(storedAt), circuit.coilRelays[0]);
     const bool before = coil;
     coil = outcome.energised;
     bool* second = nullptr;
     bool secondBefore = false;
-    if (id == CircuitId::PwlLzs) {  // the line circuit's second coil: the far station's Pwl
-        second = &model_.relays(other(storedAt)).Pwl;
+    const Station secondAt = circuit.coilOwners[1] == circuit.coilOwners[0] ? storedAt : other(storedAt);
+    if (circuit.coilCount > 1) {  // the line circuit's second coil: the far station's Pwl
+        second = &relayRef(model_.relays(secondAt), circuit.coilRelays[1]);
         secondBefore = *second;
         *second = outcome.energised;
     }
@@ -176,7 +178,7 @@ inline void Simulator::evaluateInto(CircuitId id, Station evaluated, Station sto
         trace_->add(step);
         if (second != nullptr) {
             step.coil = 1;
-            step.storedAt = other(storedAt);
+            step.storedAt = secondAt;
             step.before = secondBefore;
             trace_->add(step);
         }

@@ -1,8 +1,8 @@
 #pragma once
 
-// The nine relay circuits of a station as contact networks. Each is written once, here; the equations
-// in equations.cpp are the fast form the handlers run, and a test proves both give the same relay state
-// and the same deciding path for every combination of the contacts' relays under every fault.
+// The nine relay circuits of a station as contact networks, each written once, here: the handlers run
+// them unfolded at compile time (compiled_circuits.h), the diagrams draw and evaluate them contact by
+// contact (circuits.h).
 
 #include <array>
 

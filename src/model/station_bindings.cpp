@@ -1,7 +1,7 @@
 #include "model/station_bindings.h"
 
 #include "model/circuits.h"
-#include "model/equations.h"
+#include "model/compiled_circuits.h"
 
 namespace torvane {
 namespace {

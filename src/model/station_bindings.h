@@ -4,7 +4,7 @@
 
 namespace torvane {
 
-// Each equation evaluated for station S: inputs named after a relay are S's own, far inputs are
+// Each circuit evaluated for station S: inputs named after a relay are S's own, far inputs are
 // the other station's, wblKey/pozKey are S's key flags. The caller stores the result.
 [[nodiscard]] bool wblFor(const BlockModel& m, Station s);
 [[nodiscard]] bool ncFor(const BlockModel& m, Station s);
