@@ -8,12 +8,17 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <iterator>
 #include <random>
+#include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "model/circuit_data.h"
 #include "model/circuits.h"
 #include "model/compiled_circuits.h"
+#include "model/relay_field.h"
 
 namespace {
 
@@ -198,6 +203,91 @@ TEST(CircuitsTest, InputsForAStationAreItsOwnRecordAndKeys) {
     EXPECT_TRUE(a.pozKey);
     EXPECT_TRUE(b.wblKey);
     EXPECT_FALSE(b.pozKey);
+}
+
+// ---- Each circuit pinned, contact by contact ----
+
+// A circuit in one line: "!Pwl" a back contact, "far.Dp" the other station's relay, "B.Dp" station B's
+// whichever station is evaluated, "key.Wbl" a desk key's contact, "(a | b)" contacts in parallel,
+// elements in series by blanks.
+std::string contactText(const Contact& c) {
+    std::string text = c.front ? "" : "!";
+    switch (c.owner) {
+        case ContactOwner::Own: break;
+        case ContactOwner::Far: text += "far."; break;
+        case ContactOwner::StationB: text += "B."; break;
+    }
+    switch (c.subject) {
+        case ContactSubject::Relay: text += relayFieldName(c.relay); break;
+        case ContactSubject::WblKey: text += "key.Wbl"; break;
+        case ContactSubject::PozKey: text += "key.Poz"; break;
+    }
+    return text;
+}
+
+std::string runText(const SeriesRun& run) {
+    if (run.count == 0) {
+        return "-";
+    }
+    std::string text;
+    for (std::size_t e = 0; e < run.count; ++e) {
+        const ContactGroup& group = run.elements[e];
+        text += e == 0 ? "" : " ";
+        text += group.count > 1 ? "(" : "";
+        for (std::size_t c = 0; c < group.count; ++c) {
+            text += (c == 0 ? "" : " | ") + contactText(group.contacts[c]);
+        }
+        text += group.count > 1 ? ")" : "";
+    }
+    return text;
+}
+
+std::string circuitText(const Circuit& circuit) {
+    std::string text = "coil";
+    for (std::size_t i = 0; i < circuit.coilCount; ++i) {
+        text += " " + contactText(Contact{ContactSubject::Relay, circuit.coilOwners[i], circuit.coilRelays[i], true});
+    }
+    if (circuit.latching) {
+        text += circuit.faultEffect == FaultEffect::Held ? ", latching, held under its fault"
+                                                         : ", latching, held and raised by B.Dp under its fault";
+    } else if (circuit.faultEffect != FaultEffect::OpenCircuit) {
+        text += ", not latching but held under its fault";
+    }
+    text += "; trunk: " + runText(circuit.trunk);
+    for (std::size_t p = 0; p < circuit.pathCount; ++p) {
+        const PathKind kind = circuit.paths[p].kind;
+        text += kind == PathKind::PickUp ? "; pick-up: " : kind == PathKind::Holding ? "; holding: " : "; drop: ";
+        text += runText(circuit.paths[p].run);
+    }
+    return text;
+}
+
+// Reviewed once against the description of each circuit; a change of any contact, of front or back, of a
+// group or of a path's kind must be made here too, on purpose.
+TEST(CircuitsTest, EachCircuitIsPinnedContactByContact) {
+    const std::pair<CircuitId, std::string_view> pinned[] = {
+        {CircuitId::Wbl, "coil Wbl; trunk: !exitSignal !exitSignalRepeat !Pwl !Zp !Op !Zwbl Dp !Lzs !Ic !Poz; "
+                         "pick-up: !Nc key.Wbl; holding: Wbl !oWblKey"},
+        {CircuitId::Nc, "coil Nc; trunk: !Op !Ic; pick-up: Pwl; pick-up: Zp; pick-up: Wbl; pick-up: Zwbl"},
+        {CircuitId::Ic, "coil far.Ic; trunk: -; pick-up: Nc"},
+        {CircuitId::Poz,
+         "coil Poz; trunk: !exitSignal !exitSignalRepeat !Pwl !Zp !Op !Zwbl Ic !Wbl; pick-up: key.Poz; holding: Poz"},
+        {CircuitId::Dp, "coil Dp, latching, held and raised by B.Dp under its fault; "
+                        "trunk: !exitSignal !exitSignalRepeat !Pwl !Zp !Op Ic !Lzs !W !dKo !oWblKey; "
+                        "pick-up: Zwbl !Poz; drop: !Zwbl Poz"},
+        {CircuitId::PwlLzs, "coil Lzs far.Pwl; trunk: -; pick-up: Poz (!far.Op | far.Pwl) !Zwbl !Dp far.Dp; "
+                            "holding: Lzs (!far.Op | far.Pwl) !Zwbl !Dp far.Dp; pick-up: Poz far.Op !far.Pwl"},
+        {CircuitId::Op,
+         "coil Op, latching, held under its fault; trunk: -; pick-up: !exitSignal !exitSignalRepeat Pwl !Ic Wbl; "
+         "drop: !exitSignal !exitSignalRepeat Zp Ic !Wbl; drop: Pwl oWblKey !Wbl"},
+        {CircuitId::Zwbl, "coil Zwbl; trunk: !Dp !Poz; pick-up: Ic Lzs oWblKey; pick-up: !Lzs Z W !exitSignal; "
+                          "holding: Ic !Lzs Zwbl; holding: Nc Zwbl"},
+        {CircuitId::Zp, "coil Zp; trunk: far.Zwbl !far.Dp Dp !Pwl !spareRelay; pick-up: Ic; holding: Zp"},
+    };
+    ASSERT_EQ(std::size(pinned), circuitCount);
+    for (const auto& [id, text] : pinned) {
+        EXPECT_EQ(circuitText(circuitFor(id)), text) << circuitName(id);
+    }
 }
 
 TEST(RelayFieldTest, TheTableNamesEachMemberInStorageOrder) {
