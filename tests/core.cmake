@@ -24,5 +24,16 @@ gtest_discover_tests(access_speech_test DISCOVERY_MODE PRE_TEST)
 add_executable(exercise_tests exercise_test.cpp)
 target_link_libraries(exercise_tests PRIVATE torvane_exercise GTest::gtest_main)
 target_compile_definitions(exercise_tests PRIVATE
-  TORVANE_EXAMPLE_SCENARIO="${PROJECT_SOURCE_DIR}/examples/scenariusz-przejazd.txt")
+  TORVANE_EXAMPLE_SCENARIO="${PROJECT_SOURCE_DIR}/examples/1-przejazd.txt")
 gtest_discover_tests(exercise_tests DISCOVERY_MODE PRE_TEST)
+
+# Recorded lessons, the nearest step names and the installed example scenarios.
+add_executable(lessons_tests lessons_test.cpp core_support.cpp)
+target_link_libraries(lessons_tests PRIVATE torvane_exercise torvane_desk_script GTest::gtest_main)
+target_compile_definitions(lessons_tests PRIVATE TORVANE_EXAMPLES_DIR="${PROJECT_SOURCE_DIR}/examples")
+gtest_discover_tests(lessons_tests DISCOVERY_MODE PRE_TEST)
+
+# A class's results files: writing, reading untrusted ones, the class table.
+add_executable(results_tests results_test.cpp)
+target_link_libraries(results_tests PRIVATE torvane_results GTest::gtest_main)
+gtest_discover_tests(results_tests DISCOVERY_MODE PRE_TEST)

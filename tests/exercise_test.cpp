@@ -285,22 +285,26 @@ TEST(ScenarioFile, ReadsStepsAndTheNarrationBeforeEach) {
 }
 
 TEST(ScenarioFile, BadInputsGetAMessageNamingTheFileAndLine) {
+    const std::string help = "Wszystkie kroki wymienia pomoc (F1), rozdział „FORMAT SCENARIUSZA”.";
     const struct {
         const char* what;
         std::string bytes;
         std::string message;
     } cases[] = {
-        {"unknown step", "bwbl1\n# dalej\nbwbl3\n", "Plik „s.txt”, wiersz 3: nieznany krok „bwbl3”."},
-        {"step in other case", "\n\nBWBL1", "Plik „s.txt”, wiersz 3: nieznany krok „BWBL1”."},
-        {"two steps on a line", "bwbl1 bpoz2", "Plik „s.txt”, wiersz 1: nieznany krok „bwbl1 bpoz2”."},
+        {"unknown step", "bwbl1\n# dalej\nbwbl3\n",
+         "Plik „s.txt”, wiersz 3: nieznany krok „bwbl3”. Podobne kroki: „bwbl1”, „bwbl2”. " + help},
+        {"step in other case", "\n\nBWBL1",
+         "Plik „s.txt”, wiersz 3: nieznany krok „BWBL1”. Podobne kroki: „bwbl1”, „bwbl2”. " + help},
+        {"two steps on a line", "bwbl1 bpoz2", "Plik „s.txt”, wiersz 1: nieznany krok „bwbl1 bpoz2”. " + help},
         {"long unknown step cut", "bwbl1\n" + std::string(30, 'x') + "ąęś" + std::string(30, 'y'),
-         "Plik „s.txt”, wiersz 2: nieznany krok „" + std::string(30, 'x') + "ąęś" + std::string(4, 'y') + "…”."},
+         "Plik „s.txt”, wiersz 2: nieznany krok „" + std::string(30, 'x') + "ąęś" + std::string(4, 'y') + "…”. " +
+             help},
         {"unknown step of 40 bytes shown whole", std::string(40, 'x'),
-         "Plik „s.txt”, wiersz 1: nieznany krok „" + std::string(40, 'x') + "”."},
+         "Plik „s.txt”, wiersz 1: nieznany krok „" + std::string(40, 'x') + "”. " + help},
         {"unknown step of 41 bytes cut", std::string(41, 'x'),
-         "Plik „s.txt”, wiersz 1: nieznany krok „" + std::string(40, 'x') + "…”."},
+         "Plik „s.txt”, wiersz 1: nieznany krok „" + std::string(40, 'x') + "…”. " + help},
         {"cut falling inside a two-byte letter", std::string(39, 'x') + "ąy",
-         "Plik „s.txt”, wiersz 1: nieznany krok „" + std::string(39, 'x') + "…”."},
+         "Plik „s.txt”, wiersz 1: nieznany krok „" + std::string(39, 'x') + "…”. " + help},
         {"empty", "", "Plik „s.txt” nie zawiera żadnego kroku: scenariusz jest pusty."},
         {"only narration and blanks", "# tylko opis\n\n   \n",
          "Plik „s.txt” nie zawiera żadnego kroku: scenariusz jest pusty."},
@@ -333,7 +337,7 @@ TEST(ScenarioFile, TheExampleInTheRepositoryIsRead) {
     std::ifstream file(TORVANE_EXAMPLE_SCENARIO, std::ios::binary);
     ASSERT_TRUE(file) << TORVANE_EXAMPLE_SCENARIO;
     const std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-    const ScenarioReading reading = parseScenario(bytes, "scenariusz-przejazd.txt");
+    const ScenarioReading reading = parseScenario(bytes, "1-przejazd.txt");
     ASSERT_TRUE(reading.scenario) << reading.error;
     EXPECT_EQ(reading.scenario->steps.size(), 12u);
     EXPECT_EQ(reading.scenario->steps.front().action, UserAction::bwbl1);

@@ -50,3 +50,19 @@ torvane_window_test(keyboard_run_test)
 target_link_libraries(keyboard_run_test PRIVATE torvane_desk_script)
 # The exercise mode and the scenario player.
 torvane_window_test(exercise_window_test)
+# Recorded lessons through the player and replay, the class results window, the example scenarios.
+torvane_window_test(lesson_files_test)
+target_sources(lesson_files_test PRIVATE ${PROJECT_SOURCE_DIR}/tools/replay/window_state.cpp)
+target_include_directories(lesson_files_test PRIVATE ${PROJECT_SOURCE_DIR}/tools/replay)
+target_compile_definitions(lesson_files_test PRIVATE TORVANE_REPLAY="$<TARGET_FILE:replay>")
+add_dependencies(lesson_files_test replay)
+
+# Every example scenario installed with the program plays through replay without error.
+file(GLOB example_scenarios CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/examples/*.txt)
+foreach(example IN LISTS example_scenarios)
+  get_filename_component(name ${example} NAME_WE)
+  add_test(NAME example.${name}
+           COMMAND ${CMAKE_COMMAND} -DREPLAY=$<TARGET_FILE:replay> -DSCENARIO=${example}
+                   -P ${CMAKE_CURRENT_SOURCE_DIR}/scenarios/check_scenario.cmake)
+  set_tests_properties(example.${name} PROPERTIES ENVIRONMENT QT_QPA_PLATFORM=offscreen LABELS "gui;scenario")
+endforeach()

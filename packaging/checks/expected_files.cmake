@@ -15,6 +15,10 @@ foreach(pixels 13 16 20)
   list(APPEND TORVANE_EXPECTED_FILES share/torvane/fonts/ms_sans_serif_${pixels}.ttf
                                      share/torvane/fonts/ms_sans_serif_${pixels}_bold.ttf)
 endforeach()
+# The example scenarios that "Odtwórz scenariusz…" offers first.
+foreach(example 1-przejazd 2-odwolanie-owbl 3-usterka-poz 4-usterka-ic)
+  list(APPEND TORVANE_EXPECTED_FILES share/torvane/scenariusze/${example}.txt)
+endforeach()
 foreach(size 16 32 48 64 128 256)
   list(APPEND TORVANE_EXPECTED_FILES share/icons/hicolor/${size}x${size}/apps/${TORVANE_APP_ID}.png)
 endforeach()

@@ -51,7 +51,8 @@ struct CommandKey {
     std::string_view keys;
     std::string_view what;
 };
-inline constexpr std::array<CommandKey, 6> commandKeys{{
+inline constexpr std::array<CommandKey, 7> commandKeys{{
+    {"F1", "otwiera okno „Opis programu”"},
     {"R", "powtarza ostatni komunikat"},
     {"S", "mówi stan całej blokady: wzbudzone przekaźniki, świecące lampy, usterkę"},
     {"Tab", "przechodzi do następnego przycisku pulpitu i do wyboru usterki"},

@@ -1,5 +1,7 @@
 #include "exercise/scenario_file.h"
 
+#include "exercise/step_suggestions.h"
+
 namespace torvane {
 
 namespace {
@@ -133,7 +135,8 @@ ScenarioReading parseScenario(std::string_view bytes, std::string_view fileName)
         }
         const std::optional<UserAction> action = actionForStep(text);
         if (!action) {
-            return failure(lineWords(fileName, line) + "nieznany krok " + quoted(shown(text)) + ".");
+            return failure(lineWords(fileName, line) + "nieznany krok " + quoted(shown(text)) + ". " +
+                           unknownStepAdvice(text));
         }
         scenario.steps.push_back({*action, std::move(narration), line});
         narration.clear();

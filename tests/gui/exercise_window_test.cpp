@@ -23,6 +23,7 @@
 
 #include "exercise/exercise.h"
 #include "panel/colours.h"
+#include "results/result_rows.h"
 #include "shown_program.h"
 #include "ui/exercise/exercise_mode.h"
 #include "ui/exercise/file_choice.h"
@@ -362,6 +363,19 @@ void ExerciseWindowTest::summarySavedOrRefusedWithNoPartialFile() {
     QFile saved(good);
     QVERIFY(saved.open(QIODevice::ReadOnly));
     QCOMPARE(saved.readAll(), summary->text().toUtf8());
+    // The results file for the class table: one row for the one task, read back by its reader.
+    const QString results = dir_.filePath("wynik.csv");
+    chooseFiles({}, results);
+    clickVisible("ExerciseSummarySaveCsv");
+    QFile csv(results);
+    QVERIFY(csv.open(QIODevice::ReadOnly));
+    const QByteArray csvBytes = csv.readAll();
+    const torvane::ResultsReading reading = torvane::readResults(csvBytes.toStdString(), "wynik.csv");
+    QVERIFY2(reading.rows.has_value(), reading.error.c_str());
+    QCOMPARE(reading.rows->size(), 1u);
+    QCOMPARE(reading.rows->front().fault, std::string("Bez usterki"));
+    QVERIFY(reading.rows->front().right);
+    QCOMPARE(reading.rows->front().seed, 3u);
     const QStringList before = QDir(dir_.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
 
     // No such folder, and a folder where the file should be: a message, and nothing left behind.
@@ -455,8 +469,10 @@ void ExerciseWindowTest::badScenarioFilesLeaveDeskAndExerciseAsTheyWere_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QString>("message");
-    QTest::newRow("unknown step") << "a.txt" << QByteArray("bwbl1\n\nbwbl9\n")
-                                  << QStringLiteral("Plik „a.txt”, wiersz 3: nieznany krok „bwbl9”.");
+    QTest::newRow("unknown step")
+        << "a.txt" << QByteArray("bwbl1\n\nbwbl9\n")
+        << QStringLiteral("Plik „a.txt”, wiersz 3: nieznany krok „bwbl9”. Podobne kroki: „bwbl1”, „bwbl2”. Wszystkie "
+                          "kroki wymienia pomoc (F1), rozdział „FORMAT SCENARIUSZA”.");
     QTest::newRow("not UTF-8") << "b.txt" << QByteArray("# Pozwolenie \xB1\nbpoz2\n")
                                << QStringLiteral("Plik „b.txt”, wiersz 1: tekst nie jest zapisany w UTF-8.");
     QTest::newRow("empty") << "c.txt" << QByteArray()

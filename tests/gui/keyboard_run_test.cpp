@@ -66,7 +66,7 @@ private slots:
     void faultRowsChosenByArrowsAndAction();
     void repeatAndWholeState();
     void menusFromTheKeyboard();
-    void escapeClosesTheHelpWindow();
+    void escapeClosesTheHelpWindow();  // opened with F1
     void looksTheSameUntilTheKeyboardMovesTheFocus();
     void announcementIsANotificationThatShowsNothing();
 
@@ -195,7 +195,8 @@ void KeyboardRunTest::menusFromTheKeyboard() {
 
 void KeyboardRunTest::escapeClosesTheHelpWindow() {
     TForm2& help = shown_.program().form2();
-    shown_.window().Pulpity1Click();
+    // F1 opens it from the desk, as "POMOC" does.
+    type("F1");
     QVERIFY(QTest::qWaitForWindowActive(&help));
     QCOMPARE(QAccessible::queryAccessibleInterface(help.richEdit())->text(QAccessible::Name), utf8("Opis programu"));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);

@@ -136,6 +136,18 @@ private slots:
         QCOMPARE(shown[28], QString());
         QVERIFY(shown.contains(QString::fromUtf8("Shift+W – Wbl stacji B")));
         QVERIFY(shown.contains(QString::fromUtf8("U – Kasuj usterki")));
+        // The sections that teach the program come after the keyboard's; the scenario format lists every
+        // step by name, as a message about an unknown step says.
+        const qsizetype keyboardEnd = shown.indexOf(QString(), 29);
+        QCOMPARE(shown[keyboardEnd + 1], QString::fromUtf8("ZWYKŁY PRZEBIEG KROK PO KROKU"));
+        for (const char* heading :
+             {"POMOCE NAUKOWE (MENU „NAUKA”)", "ĆWICZENIE", "FORMAT SCENARIUSZA", "NAGRYWANIE LEKCJI I WYNIKI KLASY"})
+            QVERIFY2(shown.contains(QString::fromUtf8(heading)), heading);
+        for (const char* step : {"  bwbl1 – klawisz „Wbl” na pulpicie stacji A", "  eonc – klawisz „ZPG C” na szlaku",
+                                 "  rg6 – wiersz „Pwl i Lzs” w polu „Przerwa w obwodzie przekaźnika”",
+                                 "  Stneutralny2 – menu podręczne (prawy przycisk myszy) > „St. neutralny”",
+                                 "  SpeedButton4 – klawisz semafora D na schemacie (nieczynny)"})
+            QVERIFY2(shown.contains(QString::fromUtf8(step)), step);
         QCOMPARE(shown.last(), QString());
     }
 

@@ -47,7 +47,8 @@ set(indicator_relays
   czp2:B:Zp cw2:B:W cz2:B:Z cdko2:B:dKo cpwy2:B:Pwy)
 
 # ---- read the scenario: steps and expectations ----
-file(STRINGS "${SCENARIO}" scenario_lines)
+# UTF-8: without it, file(STRINGS) cuts a line at every letter outside ASCII, as the strings tool does.
+file(STRINGS "${SCENARIO}" scenario_lines ENCODING UTF-8)
 set(step_count 0)
 set(expectations "")  # entries "<state index>|<expectation>"
 set(expected_exit 0)

@@ -79,6 +79,7 @@ void installDeskKeyboard(TForm1& window, TForm2& helpWindow) {
     addShortcut(window, "F10", [&window] { QTimer::singleShot(0, &window, [&window] { openMenuBar(window); }); });
     addShortcut(window, "Shift+F10", [&window] { openPopupMenu(window); });
     addShortcut(window, "Menu", [&window] { openPopupMenu(window); });
+    addShortcut(window, "F1", [&window] { window.Pulpity1Click(); });
 
     closeWithEscape(helpWindow);
     helpWindow.richEdit()->setAccessibleName(helpWindow.windowTitle());

@@ -11,11 +11,13 @@
 
 #include "exercise/scenario_file.h"
 #include "ui/desk_events.h"
+#include "ui/exercise/example_scenarios.h"
 #include "ui/exercise/exercise_bar.h"
 #include "ui/exercise/exercise_dialogs.h"
 #include "ui/exercise/file_choice.h"
 #include "ui/exercise/scenario_player.h"
 #include "ui/exercise/summary_dialog.h"
+#include "ui/results/class_results_window.h"
 #include "ui/tform1.h"
 
 using namespace torvane;
@@ -34,6 +36,7 @@ ExerciseMode::ExerciseMode(TForm1& form, QMenu& teachingMenu) : QObject(&form), 
     scenario->setObjectName(QStringLiteral("Scenariusz1"));
     connect(exerciseCommand_, &QAction::triggered, this, &ExerciseMode::openSettings);
     connect(scenario, &QAction::triggered, this, &ExerciseMode::openScenario);
+    addClassResultsCommand(form, teachingMenu);
     connect(&form.deskEvents(), &DeskEvents::actionFinished, this, &ExerciseMode::onPerformed);
 }
 
@@ -179,9 +182,14 @@ ScenarioPlayer& ExerciseMode::scenarioPlayer() {
 }
 
 void ExerciseMode::openScenario() {
+    // The examples come first; after a file is chosen, its folder.
+    if (scenarioDir_.isEmpty()) {
+        scenarioDir_ = exampleScenarioDir();
+    }
     const QString path = chooseFileToOpen(&form_, QStringLiteral("Odtwórz scenariusz"),
-                                          QStringLiteral("Scenariusze (*.txt);;Wszystkie pliki (*)"));
+                                          QStringLiteral("Scenariusze (*.txt);;Wszystkie pliki (*)"), scenarioDir_);
     if (!path.isEmpty()) {
+        scenarioDir_ = QFileInfo(path).absolutePath();
         playScenarioFile(path);
     }
 }

@@ -6,6 +6,7 @@
 #include <QElapsedTimer>
 #include <QObject>
 #include <QPointer>
+#include <QString>
 
 #include "exercise/exercise.h"
 #include "exercise/shadow_run.h"
@@ -69,6 +70,7 @@ private:
     std::function<void(torvane::FaultKind)> diagramOpener_;
     torvane::ExerciseSettings lastSettings_;
     bool settingsChosen_ = false;
+    QString scenarioDir_;  // where "Odtwórz scenariusz…" opens
 };
 
 // Adds "Ćwiczenie…" and "Odtwórz scenariusz…" to the window's menu "NAUKA" (made here if the window

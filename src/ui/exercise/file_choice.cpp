@@ -15,14 +15,28 @@ FileChooser& saveChooser() {
     return chooser;
 }
 
+FilesChooser& filesChooser() {
+    static FilesChooser chooser;
+    return chooser;
+}
+
 }  // namespace
 
-QString chooseFileToOpen(QWidget* parent, const QString& caption, const QString& filter) {
+QString chooseFileToOpen(QWidget* parent, const QString& caption, const QString& filter, const QString& directory) {
     if (openChooser()) {
         return openChooser()(parent, caption, filter);
     }
-    return QFileDialog::getOpenFileName(parent, caption, QString(), filter);
+    return QFileDialog::getOpenFileName(parent, caption, directory, filter);
 }
+
+QStringList chooseFilesToOpen(QWidget* parent, const QString& caption, const QString& filter) {
+    if (filesChooser()) {
+        return filesChooser()(parent, caption, filter);
+    }
+    return QFileDialog::getOpenFileNames(parent, caption, QString(), filter);
+}
+
+void setFilesChooserForTest(FilesChooser open) { filesChooser() = std::move(open); }
 
 QString chooseFileToSave(QWidget* parent, const QString& caption, const QString& filter) {
     if (saveChooser()) {

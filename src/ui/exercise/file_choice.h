@@ -4,6 +4,7 @@
 
 #include <QFileDevice>
 #include <QString>
+#include <QStringList>
 
 class QWidget;
 
@@ -11,9 +12,16 @@ class QWidget;
 // in place of the dialog.
 using FileChooser = std::function<QString(QWidget* parent, const QString& caption, const QString& filter)>;
 
-QString chooseFileToOpen(QWidget* parent, const QString& caption, const QString& filter);
+// `directory`: where the dialog opens; the last folder used when empty.
+QString chooseFileToOpen(QWidget* parent, const QString& caption, const QString& filter,
+                         const QString& directory = QString());
 QString chooseFileToSave(QWidget* parent, const QString& caption, const QString& filter);
 void setFileChoosersForTest(FileChooser open, FileChooser save);
+
+// Several files at once ("Wyniki klasy…").
+using FilesChooser = std::function<QStringList(QWidget* parent, const QString& caption, const QString& filter)>;
+QStringList chooseFilesToOpen(QWidget* parent, const QString& caption, const QString& filter);
+void setFilesChooserForTest(FilesChooser open);
 
 // A window-modal message that does not block the caller; it closes and deletes itself.
 void showMessage(QWidget* parent, const QString& title, const QString& text, const QString& objectName);

@@ -1,6 +1,7 @@
 #include "ui/exercise/summary_dialog.h"
 
 #include <QClipboard>
+#include <QDateTime>
 #include <QDialogButtonBox>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -11,7 +12,9 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include "results/exercise_results.h"
 #include "ui/exercise/file_choice.h"
+#include "ui/exercise/text_file_save.h"
 
 using namespace torvane;
 
@@ -51,7 +54,12 @@ QTableWidget* resultTable(QWidget* parent, const Exercise& exercise) {
 }  // namespace
 
 SummaryDialog::SummaryDialog(QWidget* parent, const Exercise& exercise)
-    : QDialog(parent), text_(qs(summaryText(exercise))) {
+    : QDialog(parent), text_(qs(summaryText(exercise))),
+      // The exercise ends as its summary opens: that is the results' date. The trainee's name is not
+      // kept by the exercise yet; until it is, the results file goes without one and the class table
+      // lists it under the file's name.
+      results_(exerciseRows(exercise, std::string(),
+                            QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm")).toStdString())) {
     setObjectName(QStringLiteral("ExerciseSummaryDialog"));
     setWindowTitle(QStringLiteral("Podsumowanie ćwiczenia"));
 
@@ -65,10 +73,13 @@ SummaryDialog::SummaryDialog(QWidget* parent, const Exercise& exercise)
     copy->setObjectName(QStringLiteral("ExerciseSummaryCopy"));
     QPushButton* save = buttons->addButton(QStringLiteral("Zapisz jako…"), QDialogButtonBox::ActionRole);
     save->setObjectName(QStringLiteral("ExerciseSummarySave"));
+    QPushButton* saveCsv = buttons->addButton(QStringLiteral("Zapisz wyniki (CSV)…"), QDialogButtonBox::ActionRole);
+    saveCsv->setObjectName(QStringLiteral("ExerciseSummarySaveCsv"));
     QPushButton* close = buttons->addButton(QStringLiteral("Zamknij"), QDialogButtonBox::RejectRole);
     close->setObjectName(QStringLiteral("ExerciseSummaryClose"));
     connect(copy, &QPushButton::clicked, this, [this] { QGuiApplication::clipboard()->setText(text_); });
     connect(save, &QPushButton::clicked, this, &SummaryDialog::save);
+    connect(saveCsv, &QPushButton::clicked, this, &SummaryDialog::saveResults);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
     auto* layout = new QVBoxLayout(this);
@@ -76,6 +87,15 @@ SummaryDialog::SummaryDialog(QWidget* parent, const Exercise& exercise)
     layout->addWidget(score);
     layout->addWidget(buttons);
     resize(520, 360);
+}
+
+void SummaryDialog::saveResults() {
+    const QString title = QStringLiteral("Zapisz wyniki");
+    const QString path = chooseFileToSave(this, title, QStringLiteral("Wyniki ćwiczenia (*.csv);;Wszystkie pliki (*)"));
+    if (!path.isEmpty()) {
+        saveTextFile(this, path, QByteArray::fromStdString(resultsCsv(results_)), title,
+                     QStringLiteral("ExerciseSaveError"));
+    }
 }
 
 void SummaryDialog::save() {

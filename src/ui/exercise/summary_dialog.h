@@ -3,9 +3,13 @@
 #include <QDialog>
 #include <QString>
 
-#include "exercise/exercise.h"
+#include <vector>
 
-// "Podsumowanie ćwiczenia": a row per answered task, the score, and the table as text to copy or save.
+#include "exercise/exercise.h"
+#include "results/result_rows.h"
+
+// "Podsumowanie ćwiczenia": a row per answered task, the score, and the table as text to copy or save,
+// or as a results file for the class table.
 class SummaryDialog : public QDialog {
     Q_OBJECT
 
@@ -16,6 +20,9 @@ public:
 
 private:
     void save();
+    // The rows of the results file that "Wyniki klasy…" gathers.
+    void saveResults();
 
     QString text_;
+    std::vector<torvane::ResultRow> results_;
 };

@@ -13,6 +13,7 @@
 #include "ui/escape_closes.h"
 #include "ui/non_modal_window.h"
 #include "ui/teaching/action_log_model.h"
+#include "ui/teaching/lesson_save.h"
 
 namespace {
 constexpr QSize footprint(560, 420);
@@ -49,9 +50,14 @@ ActionLogWindow::ActionLogWindow(const torvane::History& history, QWidget* paren
         }
     });
 
+    saveLesson_ = new QPushButton(QStringLiteral("Zapisz jako scenariusz…"), this);
+    saveLesson_->setObjectName(QStringLiteral("PrzebiegZapiszScenariusz"));
+    connect(saveLesson_, &QPushButton::clicked, this, [this] { saveLessonAsScenario(this, history_); });
+
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(steps);
     buttons->addStretch();
+    buttons->addWidget(saveLesson_);
     buttons->addWidget(copy);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(droppedNote_);
@@ -96,8 +102,6 @@ void ActionLogWindow::showDropped() {
     }
 }
 
-void ActionLogWindow::setFaultHidden(bool hidden) { model_->setFaultHidden(hidden); }
-
 std::size_t ActionLogWindow::chosenSerial() const {
     QModelIndex index = list_->currentIndex();
     while (index.parent().isValid()) {
@@ -107,4 +111,10 @@ std::size_t ActionLogWindow::chosenSerial() const {
         return history_.empty() ? 0 : history_.back().serial;
     }
     return history_[static_cast<std::size_t>(index.row())].serial;
+}
+
+void ActionLogWindow::setFaultHidden(bool hidden) {
+    model_->setFaultHidden(hidden);
+    // The steps would name the hidden fault's row.
+    saveLesson_->setEnabled(!hidden);
 }

@@ -3,6 +3,7 @@
 #include <QWidget>
 
 class QLabel;
+class QPushButton;
 class QTreeView;
 class ActionLogModel;
 
@@ -42,6 +43,7 @@ private:
     ActionLogModel* model_;
     QTreeView* list_;
     QLabel* droppedNote_;
+    QPushButton* saveLesson_ = nullptr;
     bool placed_ = false;
     bool scrollPending_ = false;
 };

@@ -12,4 +12,6 @@ target_sources(torvane_ui PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/relay_chart_window.cpp
   ${CMAKE_CURRENT_LIST_DIR}/chart_export.h
   ${CMAKE_CURRENT_LIST_DIR}/chart_export.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/lesson_save.h
+  ${CMAKE_CURRENT_LIST_DIR}/lesson_save.cpp
 )

@@ -1,6 +1,7 @@
 #include "ui/upom/help_text.h"
 
 #include "access/desk_shortcuts.h"
+#include "help/teaching_help.h"
 
 QStringList helpTextLines() {
     // Shown exactly as written: lines 5, 6, 9, 10, 13, 18, 21 and 25 keep the blank they end with.
@@ -41,6 +42,13 @@ QStringList helpTextLines() {
 QStringList keyboardHelpLines() {
     QStringList result;
     for (const std::string& line : torvane::shortcutHelpLines())
+        result.append(QString::fromStdString(line));
+    return result;
+}
+
+QStringList teachingHelpLinesQt() {
+    QStringList result;
+    for (const std::string& line : torvane::teachingHelpLines())
         result.append(QString::fromStdString(line));
     return result;
 }

@@ -8,3 +8,7 @@ QStringList helpTextLines();
 // The section after them on working the desk from the keyboard: its heading, an empty line, one line
 // per key.
 QStringList keyboardHelpLines();
+
+// The sections after the keyboard's that teach the program: the normal run, the aids of "NAUKA", the
+// exercise, the scenario format and recording lessons.
+QStringList teachingHelpLinesQt();

@@ -31,9 +31,10 @@ TForm2::TForm2(QWidget* parent)
     paper.setColor(QPalette::Base, QColor(255, 255, 215));
     paper.setColor(QPalette::Text, Qt::black);
     richEdit_->setPalette(paper);
-    // Every line ends with its own line break, the last one too; the keyboard's section follows after
-    // an empty line.
-    const QStringList lines = helpTextLines() + QStringList{QString()} + keyboardHelpLines();
+    // Every line ends with its own line break, the last one too; the keyboard's section and the ones that
+    // teach the program follow, each after an empty line.
+    const QStringList lines =
+        helpTextLines() + QStringList{QString()} + keyboardHelpLines() + QStringList{QString()} + teachingHelpLinesQt();
     richEdit_->setPlainText(lines.join(QLatin1Char('\n')) + QLatin1Char('\n'));
     richEdit_->moveCursor(QTextCursor::Start);
 

@@ -1,0 +1,21 @@
+#include "ui/teaching/lesson_save.h"
+
+#include "exercise/recorded_lesson.h"
+#include "exercise/scenario_writer.h"
+#include "ui/exercise/file_choice.h"
+#include "ui/exercise/text_file_save.h"
+
+void saveLessonAsScenario(QWidget* parent, const torvane::History& history) {
+    const QString title = QStringLiteral("Zapisz jako scenariusz");
+    if (history.empty()) {
+        showMessage(parent, title, QStringLiteral("Przebieg jest pusty: nie ma czego zapisać."),
+                    QStringLiteral("PrzebiegPusty"));
+        return;
+    }
+    const QString path = chooseFileToSave(parent, title, QStringLiteral("Scenariusze (*.txt);;Wszystkie pliki (*)"));
+    if (path.isEmpty()) {
+        return;
+    }
+    const std::string text = torvane::scenarioText(torvane::recordedLesson(history));
+    saveTextFile(parent, path, QByteArray::fromStdString(text), title, QStringLiteral("PrzebiegZapisBlad"));
+}

@@ -1,0 +1,11 @@
+#pragma once
+
+class QWidget;
+
+namespace torvane {
+class History;
+}
+
+// "Zapisz jako scenariusz…" of "Przebieg": asks where, then writes the session's actions as a scenario
+// file, each with its entry as narration for the instructor to edit.
+void saveLessonAsScenario(QWidget* parent, const torvane::History& history);
