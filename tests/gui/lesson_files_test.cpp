@@ -7,6 +7,7 @@
 #include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QMenu>
 #include <QMessageBox>
 #include <QProcess>
@@ -64,6 +65,7 @@ private slots:
     }
 
     void recordedLessonPlaysBackInThePlayerAndInReplay();
+    void lessonSaveRefusedWhileHiddenOrUnwritable();
     void classResultsGatherGoodFilesAndNameBrokenOnes();
     void scenarioDialogOpensAtTheExamples();
 
@@ -123,6 +125,30 @@ void LessonFilesTest::recordedLessonPlaysBackInThePlayerAndInReplay() {
         shown_.stop();
         QVERIFY(shown_.start());
     }
+}
+
+// In an exercise task the steps would name the hidden fault's row; a folder that does not exist gets a
+// message and leaves nothing.
+void LessonFilesTest::lessonSaveRefusedWhileHiddenOrUnwritable() {
+    shown_.click("bwbl1");
+    shown_.window().showActionLog();
+    auto* save = visible<QPushButton>(QStringLiteral("PrzebiegZapiszScenariusz"));
+    QVERIFY(save != nullptr);
+    shown_.window().setFaultHidden(true);
+    QVERIFY(!save->isEnabled());
+    shown_.window().setFaultHidden(false);
+    QVERIFY(save->isEnabled());
+
+    const QString bad = dir_.filePath(QStringLiteral("nie-ma/lekcja.txt"));
+    saveTo(bad);
+    QTest::mouseClick(save, Qt::LeftButton);
+    QMessageBox* message = nullptr;
+    QVERIFY(QTest::qWaitFor(
+        [&] { return (message = visible<QMessageBox>(QStringLiteral("PrzebiegZapisBlad"))) != nullptr; }, 2000));
+    QVERIFY2(message->text().startsWith(QStringLiteral("Nie udało się zapisać pliku „lekcja.txt”: ")),
+             qPrintable(message->text()));
+    message->close();
+    QVERIFY(!QFileInfo::exists(bad));
 }
 
 void LessonFilesTest::classResultsGatherGoodFilesAndNameBrokenOnes() {
