@@ -133,7 +133,7 @@ void TeachingWindowsTest::windowsAreCreatedWhenFirstOpened() {
     QVERIFY(shown_.window().actionLogWindow() == nullptr);
     QVERIFY(shown_.window().relayChartWindow() == nullptr);
     const QList<QAction*> items = shown_.element<QMenu>("Nauka1")->actions();
-    QCOMPARE(items.size(), 6);
+    QCOMPARE(items.size(), 7);
     QCOMPARE(items[0]->text(), QStringLiteral("Przebieg"));
     QCOMPARE(items[1]->text(), QStringLiteral("Znaczniki zmian"));
     QVERIFY(items[1]->isCheckable());
@@ -141,6 +141,7 @@ void TeachingWindowsTest::windowsAreCreatedWhenFirstOpened() {
     QCOMPARE(items[3]->text(), QStringLiteral("Obwody przekaźników"));  // tests/gui/diagram_desk_test.cpp opens it
     QCOMPARE(items[4]->text(), QStringLiteral("Ćwiczenie…"));           // tests/gui/exercise_window_test.cpp
     QCOMPARE(items[5]->text(), QStringLiteral("Odtwórz scenariusz…"));
+    QCOMPARE(items[6]->text(), QStringLiteral("Wyniki klasy…"));  // tests/gui/lesson_files_test.cpp
     ActionLogWindow& log = openLog();
     QVERIFY(QTest::qWaitForWindowExposed(&log));
     QVERIFY(!log.isModal());

@@ -99,7 +99,10 @@ MonkeyDriver::MonkeyDriver(Program& program, std::uint64_t seed)
     prepareExerciseFiles();
 }
 
-MonkeyDriver::~MonkeyDriver() { setFileChoosersForTest({}, {}); }
+MonkeyDriver::~MonkeyDriver() {
+    setFileChoosersForTest({}, {});
+    setFilesChooserForTest({});
+}
 
 int MonkeyDriver::below(int n) { return static_cast<int>(random_() % static_cast<std::uint64_t>(n)); }
 

@@ -23,12 +23,14 @@
 
 namespace {
 
-// The exercise mode's dialogs, each window-modal while open.
+// The dialogs of the exercise mode and of the files of a class ("Przebieg"'s saved lesson, "Wyniki
+// klasy"), each window-modal while open.
 QWidget* openExerciseDialog() {
     for (QWidget* top : QApplication::topLevelWidgets()) {
         const QString name = top->objectName();
         if (top->isVisible() &&
-            (name.startsWith(QLatin1String("Exercise")) || name.startsWith(QLatin1String("Scenario"))) &&
+            (name.startsWith(QLatin1String("Exercise")) || name.startsWith(QLatin1String("Scenario")) ||
+             name.startsWith(QLatin1String("Przebieg")) || name.startsWith(QLatin1String("Wyniki"))) &&
             (qobject_cast<QDialog*>(top) != nullptr)) {
             return top;
         }
@@ -59,6 +61,14 @@ void MonkeyDriver::prepareExerciseFiles() {
     write("binarny.txt", QByteArray("\x00\x01\x02\x03", 4));
     const QStringList opened{files_.filePath("lekcja.txt"), files_.filePath("zly.txt"), files_.filePath("binarny.txt"),
                              files_.filePath("brak.txt"), QString()};
+    write("wyniki.csv", "imię i nazwisko,data,ziarno,zadanie,usterka,odpowiedź,wynik,czynności,sekundy\r\n"
+                        "Ewa,2026-12-13 05:10,7,1,Nc,Nc,dobrze,3,40\r\n");
+    write("zle-wyniki.csv", "a,b\r\n");
+    const QStringList results{files_.filePath("wyniki.csv"), files_.filePath("zle-wyniki.csv"),
+                              files_.filePath("brak.csv")};
+    setFilesChooserForTest([this, results](QWidget*, const QString&, const QString&) {
+        return below(4) == 0 ? QStringList() : results.mid(below(static_cast<int>(results.size())));
+    });
     const QStringList saved{files_.filePath("wynik.txt"), files_.filePath("nie-ma/wynik.txt"), QString()};
     setFileChoosersForTest([this, opened](QWidget*, const QString&,
                                           const QString&) { return opened.at(below(static_cast<int>(opened.size()))); },

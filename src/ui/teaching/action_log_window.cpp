@@ -64,6 +64,7 @@ ActionLogWindow::ActionLogWindow(const torvane::History& history, QWidget* paren
     layout->addWidget(list_);
     layout->addLayout(buttons);
     showDropped();
+    enableSave();
     list_->scrollToBottom();
 }
 
@@ -72,6 +73,7 @@ void ActionLogWindow::showNonModal() { showNonModalWindow(*this, footprint, plac
 void ActionLogWindow::follow() {
     model_->follow();
     showDropped();
+    enableSave();
     // Scrolling lays the list out; actions that come faster than the screen is drawn share one layout.
     if (!scrollPending_) {
         scrollPending_ = true;
@@ -115,6 +117,11 @@ std::size_t ActionLogWindow::chosenSerial() const {
 
 void ActionLogWindow::setFaultHidden(bool hidden) {
     model_->setFaultHidden(hidden);
-    // The steps would name the hidden fault's row.
-    saveLesson_->setEnabled(!hidden);
+    faultHidden_ = hidden;
+    enableSave();
+}
+
+void ActionLogWindow::enableSave() {
+    // Under a hidden fault the steps would name its row; an empty log has nothing to save.
+    saveLesson_->setEnabled(!faultHidden_ && !history_.empty());
 }

@@ -38,12 +38,14 @@ signals:
 
 private:
     void showDropped();
+    void enableSave();
 
     const torvane::History& history_;
     ActionLogModel* model_;
     QTreeView* list_;
     QLabel* droppedNote_;
     QPushButton* saveLesson_ = nullptr;
+    bool faultHidden_ = false;
     bool placed_ = false;
     bool scrollPending_ = false;
 };

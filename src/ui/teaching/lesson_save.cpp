@@ -7,11 +7,6 @@
 
 void saveLessonAsScenario(QWidget* parent, const torvane::History& history) {
     const QString title = QStringLiteral("Zapisz jako scenariusz");
-    if (history.empty()) {
-        showMessage(parent, title, QStringLiteral("Przebieg jest pusty: nie ma czego zapisać."),
-                    QStringLiteral("PrzebiegPusty"));
-        return;
-    }
     const QString path = chooseFileToSave(parent, title, QStringLiteral("Scenariusze (*.txt);;Wszystkie pliki (*)"));
     if (path.isEmpty()) {
         return;
