@@ -17,6 +17,7 @@
 #include "exercise/scenario_file.h"
 #include "exercise/scenario_writer.h"
 #include "exercise/step_suggestions.h"
+#include "teaching/desk_controller.h"
 #include "teaching/desk_session.h"
 
 namespace torvane {
@@ -30,6 +31,22 @@ DeskSession randomSession(std::mt19937& random, int actions) {
         session.perform(static_cast<UserAction>(random() % userActionCount));
     }
     return session;
+}
+
+// The same through the desk controller, with exercise tasks among the actions: a fault hidden (its row
+// chosen unrecorded, kept by "St. neutralny") and revealed again.
+void randomControlledSession(DeskController& desk, std::mt19937& random, int actions) {
+    desk.start();
+    for (int i = 0; i < actions; ++i) {
+        const auto roll = random() % 40;
+        if (roll == 0) {
+            desk.hideFault(static_cast<FaultKind>(random() % faultKindCount));
+        } else if (roll == 1) {
+            desk.revealFault();
+        } else {
+            desk.perform(static_cast<UserAction>(random() % userActionCount));
+        }
+    }
 }
 
 Scenario readBack(const std::string& text) {
@@ -64,7 +81,8 @@ TEST(RecordedLesson, PlaysBackToTheSameDeskOverRandomSessions) {
         SCOPED_TRACE("seed " + std::to_string(seed));
         std::mt19937 random(seed);
         const DeskSession session = randomSession(random, 1 + static_cast<int>(random() % 60));
-        const Scenario lesson = readBack(scenarioText(recordedLesson(session.history())));
+        const Scenario lesson =
+            readBack(scenarioText(recordedLesson(session.history(), session.simulator().panel().rgRow)));
         ASSERT_EQ(lesson.steps.size(), session.history().size());
 
         Simulator fresh;
@@ -80,13 +98,33 @@ TEST(RecordedLesson, PlaysBackToTheSameDeskOverRandomSessions) {
     }
 }
 
+// A fault an exercise hid was chosen without a recorded action: the lesson chooses it where the desk had
+// it, so that it still plays back to the same desk.
+TEST(RecordedLesson, ExerciseTasksInTheSessionPlayBackToo) {
+    int chosenUnrecorded = 0;
+    for (unsigned seed = 1; seed <= 200; ++seed) {
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        std::mt19937 random(seed);
+        DeskController desk;
+        randomControlledSession(desk, random, 20 + static_cast<int>(random() % 60));
+        const Scenario lesson = readBack(scenarioText(recordedLesson(desk.history(), desk.simulator().panel().rgRow)));
+        chosenUnrecorded += static_cast<int>(lesson.steps.size() - desk.history().size());
+        Simulator fresh;
+        fresh.FormCreate();
+        play(fresh, lesson);
+        EXPECT_TRUE(coretest::sameState(coretest::stateOf(fresh), coretest::stateOf(desk.simulator())));
+    }
+    EXPECT_GT(chosenUnrecorded, 0) << "no session hid a fault";
+}
+
 TEST(RecordedLesson, EachStepCarriesItsEntryAsNarration) {
     DeskSession session;
     session.FormCreate();
     for (const UserAction action : {UserAction::rg2, UserAction::bwbl1, UserAction::sema}) {
         session.perform(action);
     }
-    const Scenario lesson = readBack(scenarioText(recordedLesson(session.history())));
+    const Scenario lesson =
+        readBack(scenarioText(recordedLesson(session.history(), session.simulator().panel().rgRow)));
     ASSERT_EQ(lesson.steps.size(), 3u);
     for (std::size_t i = 0; i < 3; ++i) {
         EXPECT_EQ(lesson.steps[i].action, session.history()[i].action);
@@ -95,7 +133,7 @@ TEST(RecordedLesson, EachStepCarriesItsEntryAsNarration) {
     EXPECT_NE(lesson.steps[1].narration.find("Wbl"), std::string::npos);
 
     // In an exercise the broken circuit stays unnamed in the narration too.
-    const Scenario hidden = recordedLesson(session.history(), {.hideFault = true});
+    const Scenario hidden = recordedLesson(session.history(), session.simulator().panel().rgRow, {.hideFault = true});
     EXPECT_EQ(hidden.steps[1].narration, entryText(session.history()[1], {.hideFault = true}));
 }
 
@@ -124,7 +162,7 @@ TEST(RecordedLesson, SaysWhenTheOldestActionsWereDropped) {
     for (std::size_t i = 0; i < History::capacity + 2; ++i) {
         session.perform(i % 2 == 0 ? UserAction::sema : UserAction::semc);
     }
-    const Scenario lesson = recordedLesson(session.history());
+    const Scenario lesson = recordedLesson(session.history(), session.simulator().panel().rgRow);
     ASSERT_EQ(lesson.steps.size(), History::capacity);
     EXPECT_TRUE(
         lesson.steps.front().narration.starts_with("Uwaga: w przebiegu nie ma 2 najwcześniejszych działań sesji"))

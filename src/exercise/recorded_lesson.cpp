@@ -2,14 +2,32 @@
 
 #include <string>
 
+#include "exercise/exercise.h"
+
 namespace torvane {
 
-Scenario recordedLesson(const History& history, NarrationOptions options) {
+Scenario recordedLesson(const History& history, int rowNow, NarrationOptions options) {
     Scenario lesson;
     lesson.steps.reserve(history.size());
+    // An exercise chooses its hidden fault's row without a recorded action; the file chooses it where
+    // the desk had it, so that the steps after it do what they did and the desk ends as it is now.
+    const auto chooseRow = [&lesson](int chosenRow) {
+        lesson.steps.push_back({static_cast<UserAction>(static_cast<int>(UserAction::rg0) + chosenRow),
+                                "Tu ćwiczenie wybrało ukrytą usterkę „" + rowName(static_cast<FaultKind>(chosenRow)) +
+                                    "”; w przebiegu nie ma tego działania.",
+                                static_cast<int>(lesson.steps.size()) + 1});
+    };
+    int row = PanelState{}.rgRow;  // the selector's row at start-up, before the first recorded action
     for (std::size_t i = 0; i < history.size(); ++i) {
         const ActionRecord& record = history[i];
-        lesson.steps.push_back({record.action, entryText(record, options), static_cast<int>(i) + 1});
+        if (record.panelBefore.rgRow != row && record.panelBefore.rgRow >= 0 && (i > 0 || history.dropped() == 0)) {
+            chooseRow(record.panelBefore.rgRow);
+        }
+        lesson.steps.push_back({record.action, entryText(record, options), static_cast<int>(lesson.steps.size()) + 1});
+        row = record.panelAfter.rgRow;
+    }
+    if (rowNow != row && rowNow >= 0 && !history.empty()) {
+        chooseRow(rowNow);
     }
     if (history.dropped() > 0 && !lesson.steps.empty()) {
         lesson.steps.front().narration.insert(

@@ -46,6 +46,7 @@ void TForm1::showActionLog() {
             (void)window.stepThrough(serial);
         });
         actionLog_->setFaultHidden(faultHidden());
+        actionLog_->setRowNow([this] { return controller_.simulator().panel().rgRow; });
     }
     actionLog_->showNonModal();
 }

@@ -21,7 +21,6 @@
 #include "results/class_table.h"
 #include "results/result_rows.h"
 #include "shown_program.h"
-#include "ui/exercise/desk_driver.h"
 #include "ui/exercise/example_scenarios.h"
 #include "ui/exercise/exercise_mode.h"
 #include "ui/exercise/file_choice.h"
@@ -85,10 +84,14 @@ void LessonFilesTest::recordedLessonPlaysBackInThePlayerAndInReplay() {
         std::size_t shownSteps = 0;
         {
             // A session of clicks on the desk, as an instructor demonstrates, then saved from "Przebieg".
-            DeskDriver driver(shown_.window());
             std::mt19937 random(seed);
             for (int i = 0; i < 30; ++i) {
-                driver.press(static_cast<UserAction>(random() % torvane::userActionCount));
+                const auto action = static_cast<UserAction>(random() % torvane::userActionCount);
+                if (action == UserAction::Stneutralny1) {
+                    shown_.element<QAction>("Stneutralny1")->trigger();
+                } else if (QAbstractButton* key = shown_.window().keyOf(action); key != nullptr && key->isEnabled()) {
+                    QTest::mouseClick(key, Qt::LeftButton, {}, QPoint(6, key->height() / 2));
+                }
             }
             recorded = stateLine("koniec", shown_.window());
             shown_.window().showActionLog();
@@ -134,9 +137,9 @@ void LessonFilesTest::lessonSaveRefusedWhileHiddenOrUnwritable() {
     shown_.window().showActionLog();
     auto* save = visible<QPushButton>(QStringLiteral("PrzebiegZapiszScenariusz"));
     QVERIFY(save != nullptr);
-    shown_.window().setFaultHidden(true);
+    shown_.window().controller().hideFault(torvane::FaultKind::IcFault);
     QVERIFY(!save->isEnabled());
-    shown_.window().setFaultHidden(false);
+    shown_.window().controller().revealFault();
     QVERIFY(save->isEnabled());
 
     const QString bad = dir_.filePath(QStringLiteral("nie-ma/lekcja.txt"));

@@ -52,7 +52,10 @@ ActionLogWindow::ActionLogWindow(const torvane::History& history, QWidget* paren
 
     saveLesson_ = new QPushButton(QStringLiteral("Zapisz jako scenariusz…"), this);
     saveLesson_->setObjectName(QStringLiteral("PrzebiegZapiszScenariusz"));
-    connect(saveLesson_, &QPushButton::clicked, this, [this] { saveLessonAsScenario(this, history_); });
+    connect(saveLesson_, &QPushButton::clicked, this, [this] {
+        const int row = rowNow_ ? rowNow_() : (history_.empty() ? 0 : history_.back().panelAfter.rgRow);
+        saveLessonAsScenario(this, history_, row);
+    });
 
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(steps);

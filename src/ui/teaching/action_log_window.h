@@ -2,6 +2,8 @@
 
 #include <QWidget>
 
+#include <functional>
+
 class QLabel;
 class QPushButton;
 class QTreeView;
@@ -28,6 +30,9 @@ public:
     [[nodiscard]] ActionLogModel& model() { return *model_; }
     // During an exercise task the entries leave the broken circuit unnamed.
     void setFaultHidden(bool hidden);
+    // Where the desk's fault selector stands now, for a lesson saved after an exercise chose a row
+    // unrecorded; the last recorded row when not set.
+    void setRowNow(std::function<int()> rowNow) { rowNow_ = std::move(rowNow); }
 
     // The number of the action chosen in the list ("Przebieg"'s own), 0 when none is.
     [[nodiscard]] std::size_t chosenSerial() const;
@@ -46,6 +51,7 @@ private:
     QLabel* droppedNote_;
     QPushButton* saveLesson_ = nullptr;
     bool faultHidden_ = false;
+    std::function<int()> rowNow_;
     bool placed_ = false;
     bool scrollPending_ = false;
 };

@@ -7,5 +7,5 @@ class History;
 }
 
 // "Zapisz jako scenariusz…" of "Przebieg": asks where, then writes the session's actions as a scenario
-// file, each with its entry as narration for the instructor to edit.
-void saveLessonAsScenario(QWidget* parent, const torvane::History& history);
+// file, each with its entry as narration for the instructor to edit. `rowNow`: the fault selector's row.
+void saveLessonAsScenario(QWidget* parent, const torvane::History& history, int rowNow);
