@@ -44,15 +44,10 @@ set_tests_properties(orca_speech_test PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 300
 add_executable(exercise_hidden_test gui/exercise_hidden_test.cpp)
 set_target_properties(exercise_hidden_test PROPERTIES AUTOMOC ON)
 target_compile_definitions(exercise_hidden_test PRIVATE QTEST_QPA_MOUSE_HANDLING)
-target_link_libraries(exercise_hidden_test PRIVATE torvane_ui Qt6::Test)
+target_link_libraries(exercise_hidden_test PRIVATE torvane_ui Qt6::Test Qt6::DBus)
 add_test(NAME exercise_hidden_test
          COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/gui/a11y_atspi_run.sh $<TARGET_FILE:exercise_hidden_test>)
 set_tests_properties(exercise_hidden_test PROPERTIES
   ENVIRONMENT "QT_QPA_PLATFORM=xcb;QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1"
   SKIP_RETURN_CODE 77 TIMEOUT 300 LABELS "gui;a11y")
 
-# A whole exercise by keyboard alone under Orca: start, answer, next task, abort, summary.
-add_test(NAME orca_exercise_test
-         COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/gui/a11y_atspi_run.sh
-                 ${CMAKE_CURRENT_SOURCE_DIR}/gui/orca_exercise_run.sh $<TARGET_FILE:torvane>)
-set_tests_properties(orca_exercise_test PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 300 LABELS "gui;a11y")

@@ -9,10 +9,14 @@
 // so that Qt sends its accessibility events as it does for a screen reader; the test takes them where
 // the bus bridge would.
 
+#include <algorithm>
+
 #include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QDBusConnection>
+#include <QDBusMessage>
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
@@ -91,6 +95,16 @@ private slots:
         if (QGuiApplication::platformName() != QLatin1String("xcb")) {
             QSKIP("needs an X server with the desktop's accessibility on (a11y_atspi_run.sh)");
         }
+        // Asking the session bus for the accessibility bus starts it; the program's bridge then reaches
+        // it and, with the accessibility on (QT_LINUX_ACCESSIBILITY_ALWAYS_ON), sends events from then on.
+        QDBusMessage ask =
+            QDBusMessage::createMethodCall(QStringLiteral("org.a11y.Bus"), QStringLiteral("/org/a11y/bus"),
+                                           QStringLiteral("org.a11y.Bus"), QStringLiteral("GetAddress"));
+        const QDBusMessage address = QDBusConnection::sessionBus().call(ask, QDBus::Block, 10000);
+        if (address.type() != QDBusMessage::ReplyMessage) {
+            QSKIP("the session bus offers no accessibility bus (at-spi2-core)");
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(QAccessible::isActive(), 10000);
         QAccessible::installUpdateHandler(takeEvent);
     }
     void cleanupTestCase() { QAccessible::installUpdateHandler(nullptr); }
@@ -109,7 +123,9 @@ private:
 
 QStringList ExerciseHiddenTest::texts() {
     QStringList all;
-    for (QWidget* top : QApplication::topLevelWidgets()) {
+    QWidgetList tops = QApplication::topLevelWidgets();
+    std::ranges::sort(tops, {}, [](const QWidget* w) { return w->objectName(); });
+    for (QWidget* top : tops) {
         // The help window describes every relay and fault alike, whatever the task.
         if (!top->isVisible() || top->objectName() == QLatin1String("Form2")) {
             continue;
@@ -195,8 +211,8 @@ std::vector<Step> ExerciseHiddenTest::playTask(int row) {
 void ExerciseHiddenTest::tenRowsReadAlikeUntilTheRelaysDiffer() {
     const std::vector<Step> clean = playTask(0);
     QVERIFY(!clean.empty());
-    // The task's start sends the same events for every row, and those are not none: the check hears.
-    QVERIFY(!clean.front().events.isEmpty());
+    // The task's start sends events (its label aside): the check hears.
+    QVERIFY2(clean.front().events.size() > 1, qPrintable(clean.front().events.join('\n')));
     int rowsThatDiffered = 0;
     for (int row = 1; row < faultKindCount; ++row) {
         const std::vector<Step> steps = playTask(row);

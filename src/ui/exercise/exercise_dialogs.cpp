@@ -162,9 +162,11 @@ AnswerDialog::AnswerDialog(QWidget* parent) : QDialog(parent) {
     submit_ = buttons->addButton(QStringLiteral("Zgłoś"), QDialogButtonBox::AcceptRole);
     submit_->setObjectName(QStringLiteral("ExerciseAnswerSubmit"));
     submit_->setEnabled(false);
+    submit_->setDefault(true);  // Enter answers once a row is chosen, wherever the focus is in the dialog
     QPushButton* cancel = buttons->addButton(QStringLiteral("Anuluj"), QDialogButtonBox::RejectRole);
     cancel->setObjectName(QStringLiteral("ExerciseAnswerCancel"));
-    connect(rows_, &QButtonGroup::idClicked, submit_, [this] { submit_->setEnabled(true); });
+    // A row chosen by the arrow keys is checked without a click.
+    connect(rows_, &QButtonGroup::idToggled, submit_, [this] { submit_->setEnabled(rows_->checkedId() >= 0); });
     connect(buttons, &QDialogButtonBox::accepted, this, [this] {
         accept();
         emit answered(static_cast<FaultKind>(rows_->checkedId()));

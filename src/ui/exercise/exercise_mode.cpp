@@ -149,6 +149,8 @@ void ExerciseMode::beginTask() {
     const int number = static_cast<int>(exercise_->current()) + 1;
     const int count = static_cast<int>(exercise_->taskCount());
     bar().showTask(number, count);
+    // The trainee works the desk next: its keys must reach it whichever window had the focus.
+    form_.activateWindow();
     updateCommands();
     announce(QStringLiteral("Zadanie %1 z %2.").arg(number).arg(count));
 }
