@@ -218,18 +218,41 @@ TEST(Exercise, ScoresEachTaskAtItsFirstAnswer) {
     ASSERT_TRUE(exercise.next());
     EXPECT_TRUE(exercise.lastTask());
 
+    exercise.abort(4'000);
     EXPECT_EQ(summaryText(exercise), "Ćwiczenie: 3 zadania, ziarno 20261212\n"
+                                     "Pomoce: „Przebieg”, „Wykres przekaźników”, „Obwody przekaźników”\n"
                                      "\n"
-                                     "Zadanie  Usterka  Odpowiedź  Wynik   Czynności  Czas\n"
-                                     "1        Op       Op         dobrze  2          1:05\n"
-                                     "2        Poz      Dp         źle     1          0:09\n"
+                                     "Zadanie  Usterka  Odpowiedź  Wynik      Czynności  Czas  Uwagi\n"
+                                     "1        Op       Op         dobrze     2          1:05\n"
+                                     "2        Poz      Dp         źle        1          0:09\n"
+                                     "3        Op       –          przerwane  0          0:04\n"
                                      "\n"
-                                     "Dobrze za pierwszym razem: 1 z 2; czynności: 3; czas: 1:15\n"
+                                     "Dobrze za pierwszym razem: 1 z 2; czynności: 3; czas: 1:19\n"
                                      "Ćwiczenie przerwane po 2 z 3 zadań.\n");
+}
 
-    exercise.answer(FaultKind::NoFault, 1'000);
-    EXPECT_FALSE(exercise.next());
-    EXPECT_EQ(summaryText(exercise).find("przerwane"), std::string::npos);
+// The summary's heading names the trainee, the date, an examination and a repeated seed; a task never
+// reached shows no fault, and an answer given before any action is flagged whatever it scored.
+TEST(Exercise, SummaryHeadingAndRemarks) {
+    ExerciseSettings settings;
+    settings.taskCount = 2;
+    settings.seed = 20261212;  // Op, Poz
+    settings.trainee = "Anna Nowak";
+    settings.aids = {.log = false, .chart = false, .diagrams = false};
+    Exercise exercise(settings);
+    exercise.setHeading({"2026-12-13 06:10", true});
+    exercise.answer(FaultKind::OpFault, 3'000);
+    const std::vector<SummaryRow> rows = summaryRows(exercise);
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0][3], "dobrze");
+    EXPECT_EQ(rows[0][6], "bez żadnej czynności");
+    EXPECT_EQ(rows[1], (SummaryRow{"2", "–", "–", "nierozpoczęte", "", "", ""}));
+    EXPECT_EQ(summaryHeadingLines(exercise),
+              (std::vector<std::string>{"Ćwiczenie: 2 zadania, ziarno 20261212", "Uczestnik: Anna Nowak",
+                                        "Rozpoczęte: 2026-12-13 06:10", "Pomoce: żadne (egzamin)",
+                                        "Powtórka: to samo ziarno co w ćwiczeniu, w którym ujawniono już usterki."}));
+    exercise.abort(1'000);  // answered: nothing to abort
+    EXPECT_FALSE(exercise.results()[0].aborted);
 }
 
 // The task count takes the Polish plural its number needs (the summary's first line says it).

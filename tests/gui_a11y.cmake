@@ -38,3 +38,16 @@ add_test(NAME orca_speech_test
          COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/gui/a11y_atspi_run.sh
                  ${CMAKE_CURRENT_SOURCE_DIR}/gui/orca_speech_run.sh $<TARGET_FILE:torvane>)
 set_tests_properties(orca_speech_test PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 300 LABELS "gui;a11y")
+
+# A task's hidden fault against the ten rows: every text and every accessibility event the program sends
+# while its accessibility is on, on an X server and session bus of its own.
+add_executable(exercise_hidden_test gui/exercise_hidden_test.cpp)
+set_target_properties(exercise_hidden_test PROPERTIES AUTOMOC ON)
+target_compile_definitions(exercise_hidden_test PRIVATE QTEST_QPA_MOUSE_HANDLING)
+target_link_libraries(exercise_hidden_test PRIVATE torvane_ui Qt6::Test Qt6::DBus)
+add_test(NAME exercise_hidden_test
+         COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/gui/a11y_atspi_run.sh $<TARGET_FILE:exercise_hidden_test>)
+set_tests_properties(exercise_hidden_test PROPERTIES
+  ENVIRONMENT "QT_QPA_PLATFORM=xcb;QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1"
+  SKIP_RETURN_CODE 77 TIMEOUT 300 LABELS "gui;a11y")
+

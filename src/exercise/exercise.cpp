@@ -28,6 +28,7 @@ Exercise::Exercise(const ExerciseSettings& settings) : settings_(settings) {
     if (results_.empty()) {
         results_.emplace_back();  // unusable settings: one fault-free task rather than none
     }
+    results_.front().reached = true;
 }
 
 void Exercise::countAction() {
@@ -50,7 +51,16 @@ bool Exercise::next() {
         return false;
     }
     ++current_;
+    results_[current_].reached = true;
     return true;
+}
+
+void Exercise::abort(std::int64_t milliseconds) {
+    TaskResult& result = results_[current_];
+    if (!result.answer && !result.aborted) {
+        result.aborted = true;
+        result.millisecondsTaken = milliseconds;
+    }
 }
 
 int Exercise::rightAnswers() const {
@@ -84,34 +94,84 @@ std::string rowName(FaultKind row) {
     return name;
 }
 
-std::string summaryText(const Exercise& exercise) {
-    using Row = std::array<std::string, 6>;
-    std::vector<Row> rows{{"Zadanie", "Usterka", "Odpowiedź", "Wynik", "Czynności", "Czas"}};
-    std::int64_t totalTime = 0;
-    int totalActions = 0;
+const SummaryRow& summaryHeaders() {
+    static const SummaryRow headers{"Zadanie", "Usterka", "Odpowiedź", "Wynik", "Czynności", "Czas", "Uwagi"};
+    return headers;
+}
+
+std::vector<SummaryRow> summaryRows(const Exercise& exercise) {
+    std::vector<SummaryRow> rows;
     for (std::size_t i = 0; i < exercise.results().size(); ++i) {
         const TaskResult& result = exercise.results()[i];
-        if (!result.answer) {
-            continue;
+        const std::string number = std::to_string(i + 1);
+        if (!result.reached) {
+            rows.push_back({number, "–", "–", "nierozpoczęte", "", "", ""});
+        } else if (!result.answer) {
+            rows.push_back({number, rowName(result.hidden), "–", "przerwane", std::to_string(result.actionsUsed),
+                            formatDuration(result.millisecondsTaken), ""});
+        } else {
+            rows.push_back({number, rowName(result.hidden), rowName(*result.answer), result.right() ? "dobrze" : "źle",
+                            std::to_string(result.actionsUsed), formatDuration(result.millisecondsTaken),
+                            result.answeredWithoutAction() ? "bez żadnej czynności" : ""});
         }
-        rows.push_back({std::to_string(i + 1), rowName(result.hidden), rowName(*result.answer),
-                        result.right() ? "dobrze" : "źle", std::to_string(result.actionsUsed),
-                        formatDuration(result.millisecondsTaken)});
+    }
+    return rows;
+}
+
+std::vector<std::string> summaryHeadingLines(const Exercise& exercise) {
+    const ExerciseSettings& settings = exercise.settings();
+    std::vector<std::string> lines{"Ćwiczenie: " + taskCountWords(exercise.taskCount()) + ", ziarno " +
+                                   std::to_string(settings.seed)};
+    if (!settings.trainee.empty()) {
+        lines.push_back("Uczestnik: " + settings.trainee);
+    }
+    if (!exercise.heading().started.empty()) {
+        lines.push_back("Rozpoczęte: " + exercise.heading().started);
+    }
+    std::string aids;
+    for (const auto& [allowed, name] :
+         {std::pair{settings.aids.log, "„Przebieg”"}, std::pair{settings.aids.chart, "„Wykres przekaźników”"},
+          std::pair{settings.aids.diagrams, "„Obwody przekaźników”"}}) {
+        if (allowed) {
+            aids += (aids.empty() ? "" : ", ") + std::string(name);
+        }
+    }
+    lines.push_back(settings.aids.none() ? "Pomoce: żadne (egzamin)" : "Pomoce: " + aids);
+    if (exercise.heading().repeat) {
+        lines.push_back("Powtórka: to samo ziarno co w ćwiczeniu, w którym ujawniono już usterki.");
+    }
+    return lines;
+}
+
+std::string summaryText(const Exercise& exercise) {
+    std::vector<SummaryRow> rows{summaryHeaders()};
+    for (SummaryRow& row : summaryRows(exercise)) {
+        rows.push_back(std::move(row));
+    }
+    std::int64_t totalTime = 0;
+    int totalActions = 0;
+    for (const TaskResult& result : exercise.results()) {
         totalTime += result.millisecondsTaken;
         totalActions += result.actionsUsed;
     }
-    std::array<std::size_t, 6> widths{};
-    for (const Row& row : rows) {
+    std::array<std::size_t, 7> widths{};
+    for (const SummaryRow& row : rows) {
         for (std::size_t c = 0; c < row.size(); ++c) {
             widths[c] = std::max(widths[c], displayWidth(row[c]));
         }
     }
-    std::string text = "Ćwiczenie: " + taskCountWords(exercise.taskCount()) + ", ziarno " +
-                       std::to_string(exercise.settings().seed) + "\n\n";
-    for (const Row& row : rows) {
+    std::string text;
+    for (const std::string& line : summaryHeadingLines(exercise)) {
+        text += line + "\n";
+    }
+    text += "\n";
+    for (const SummaryRow& row : rows) {
         std::string line;
         for (std::size_t c = 0; c < row.size(); ++c) {
             line += c + 1 < row.size() ? padded(row[c], widths[c] + 2) : row[c];
+        }
+        while (!line.empty() && line.back() == ' ') {
+            line.pop_back();
         }
         text += line + "\n";
     }

@@ -53,6 +53,9 @@ public:
     }
     // While a task's fault is hidden, the fault selector and "Kasuj usterki" cannot be used.
     void lockFaultControls(bool locked);
+    // Which teaching aids may be opened (an examination's task allows none); a window of an aid that is
+    // not allowed is closed.
+    void allowAids(bool log, bool chart, bool diagrams);
     [[nodiscard]] QMenu* teachingMenu() const { return teachingMenu_; }
     [[nodiscard]] QMenu* popupMenu() const { return popupMenu_; }
 
@@ -134,6 +137,10 @@ private:
     TForm2* helpWindow_ = nullptr;
     TAboutBox* aboutBox_ = nullptr;
     bool centred_ = false;
+    bool diagramsAllowed_ = true;
+    QAction* logCommand_ = nullptr;
+    QAction* chartCommand_ = nullptr;
+    QAction* diagramsCommand_ = nullptr;
 
     std::unique_ptr<ActionLogWindow> actionLog_;
     std::unique_ptr<RelayChartWindow> relayChart_;

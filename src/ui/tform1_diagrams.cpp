@@ -41,9 +41,9 @@ private:
 }  // namespace
 
 void TForm1::addCircuitDiagrams() {
-    QAction* item = teachingMenu_->addAction(QStringLiteral("Obwody przekaźników"));
-    item->setObjectName(QStringLiteral("ObwodyPrzekaznikow1"));
-    connect(item, &QAction::triggered, this, [this] { circuitDiagrams().showNonModal(); });
+    diagramsCommand_ = teachingMenu_->addAction(QStringLiteral("Obwody przekaźników"));
+    diagramsCommand_->setObjectName(QStringLiteral("ObwodyPrzekaznikow1"));
+    connect(diagramsCommand_, &QAction::triggered, this, [this] { circuitDiagrams().showNonModal(); });
     for (std::size_t i = 0; i < torvane::indicatorCount; ++i) {
         indicators_[i]->installEventFilter(new IndicatorDoubleClick(*this, static_cast<torvane::Indicator>(i)));
     }
@@ -77,6 +77,9 @@ CircuitDiagramWindow& TForm1::circuitDiagrams() {
 }
 
 void TForm1::openCircuitDiagram(torvane::RelayField relay, torvane::Station station) {
+    if (!diagramsAllowed_) {
+        return;  // a double click on an indicator is no way around an examination's rules
+    }
     CircuitDiagramWindow& window = circuitDiagrams();
     if (window.openRelay(relay, station)) {
         window.showNonModal();

@@ -22,18 +22,33 @@ void TForm1::buildTeachingMenu() {
     // Menus are windows of their own and would not inherit the desk's font.
     teachingMenu_->setFont(font());
 
-    QAction* log = teachingMenu_->addAction(QStringLiteral("Przebieg"));
-    log->setObjectName(QStringLiteral("Przebieg1"));
-    connect(log, &QAction::triggered, this, &TForm1::showActionLog);
+    logCommand_ = teachingMenu_->addAction(QStringLiteral("Przebieg"));
+    logCommand_->setObjectName(QStringLiteral("Przebieg1"));
+    connect(logCommand_, &QAction::triggered, this, &TForm1::showActionLog);
 
     changeMarksCommand_ = teachingMenu_->addAction(QStringLiteral("Znaczniki zmian"));
     changeMarksCommand_->setObjectName(QStringLiteral("Znacznikizmian1"));
     changeMarksCommand_->setCheckable(true);
     connect(changeMarksCommand_, &QAction::toggled, this, &TForm1::setChangeMarks);
 
-    QAction* chart = teachingMenu_->addAction(QStringLiteral("Wykres przekaźników"));
-    chart->setObjectName(QStringLiteral("Wykresprzekaznikow1"));
-    connect(chart, &QAction::triggered, this, &TForm1::showRelayChart);
+    chartCommand_ = teachingMenu_->addAction(QStringLiteral("Wykres przekaźników"));
+    chartCommand_->setObjectName(QStringLiteral("Wykresprzekaznikow1"));
+    connect(chartCommand_, &QAction::triggered, this, &TForm1::showRelayChart);
+}
+
+void TForm1::allowAids(bool log, bool chart, bool diagrams) {
+    logCommand_->setEnabled(log);
+    chartCommand_->setEnabled(chart);
+    diagramsCommand_->setEnabled(diagrams);
+    diagramsAllowed_ = diagrams;
+    const auto closeUnless = [](QWidget* window, bool allowed) {
+        if (window != nullptr && !allowed) {
+            window->close();
+        }
+    };
+    closeUnless(actionLog_.get(), log);
+    closeUnless(relayChart_.get(), chart);
+    closeUnless(circuitDiagrams_, diagrams);
 }
 
 void TForm1::showActionLog() {

@@ -22,6 +22,7 @@
 #include <QTest>
 
 #include "exercise/exercise.h"
+#include "exercise_texts.h"
 #include "panel/colours.h"
 #include "results/result_rows.h"
 #include "shown_program.h"
@@ -35,49 +36,6 @@
 #include "ui/tform1_indicator.h"
 
 using namespace torvane;
-
-namespace {
-
-// The relays each row breaks, as the desk names them.
-const QStringList brokenRelays[faultKindCount] = {
-    {}, {"Wbl"}, {"Nc"}, {"Ic"}, {"Poz"}, {"Dp"}, {"Pwl", "Lzs"}, {"Op"}, {"Zwbl"}, {"ZP", "Zp"},
-};
-
-// Words that would tie a relay to a fault.
-const QStringList faultWords{"przerw", "usterk", "uszkodz", "awari", "zepsut"};
-
-// Every text a user or a screen reader can get from a widget: its own joined into one line (a name
-// and a description together can tie a relay to a fault), then those of its accessible children and
-// actions, one each.
-QStringList textsOf(QWidget* w) {
-    QStringList own{w->toolTip(),     w->accessibleName(), w->accessibleDescription(),
-                    w->windowTitle(), w->statusTip(),      w->whatsThis()};
-    if (auto* label = qobject_cast<QLabel*>(w)) {
-        own << label->text();
-    }
-    if (auto* button = qobject_cast<QAbstractButton*>(w)) {
-        own << button->text();
-    }
-    QStringList texts;
-    if (QAccessibleInterface* a = QAccessible::queryAccessibleInterface(w)) {
-        for (const QAccessible::Text t :
-             {QAccessible::Name, QAccessible::Description, QAccessible::Value, QAccessible::Help}) {
-            own << a->text(t);
-        }
-        for (int i = 0; i < a->childCount(); ++i) {
-            if (QAccessibleInterface* child = a->child(i)) {
-                texts << child->text(QAccessible::Name) + " " + child->text(QAccessible::Description);
-            }
-        }
-    }
-    for (QAction* action : w->actions()) {
-        texts << action->text() + " " + action->toolTip();
-    }
-    texts << own.join(' ');
-    return texts;
-}
-
-}  // namespace
 
 class ExerciseWindowTest : public QObject {
     Q_OBJECT
@@ -107,6 +65,8 @@ private slots:
     void barFollowsTheDeskAndStaysOnScreen();
     void badScenarioFilesLeaveDeskAndExerciseAsTheyWere_data();
     void badScenarioFilesLeaveDeskAndExerciseAsTheyWere();
+    void closingTheBarOrAbortingAsksAndTheSummaryListsEveryTask();
+    void examinationLocksTheAidsAndTheHiddenLinkDoesNothing();
 
 private:
     // A command of the menu "NAUKA", clicked as a user clicks it.
@@ -159,6 +119,9 @@ private:
         QVERIFY(QTest::qWaitFor([&] { return (count = visible<QSpinBox>("ExerciseTaskCount")) != nullptr; }, 2000));
         count->selectAll();
         QTest::keyClicks(count, QString::number(tasks));
+        if (auto* typed = visible<QCheckBox>("ExerciseSeedTyped"); !typed->isChecked()) {
+            QTest::mouseClick(typed, Qt::LeftButton, {}, QPoint(6, typed->height() / 2));
+        }
         auto* seedBox = visible<QSpinBox>("ExerciseSeed");
         seedBox->selectAll();
         QTest::keyClicks(seedBox, QString::number(seed));
@@ -214,19 +177,9 @@ private:
                 found << QStringLiteral("the chart shades a fault");
             }
         }
-        // A key is named as the desk names it ("Wbl (stacja A)"): that is the key pressed, not a relay.
-        static const QRegularExpression keyNames(QStringLiteral("\\b(o?Wbl|Poz) \\(stacja [AB]\\)"));
         for (const auto& [source, texts] : sources) {
-            for (QString text : texts) {
-                text.remove(keyNames);
-                const bool faulty = std::any_of(faultWords.begin(), faultWords.end(), [&](const QString& word) {
-                    return text.contains(word, Qt::CaseInsensitive);
-                });
-                for (const QString& relay : brokenRelays[static_cast<int>(fault)]) {
-                    if (faulty && text.contains(QRegularExpression(QStringLiteral("\\b%1\\b").arg(relay)))) {
-                        found << source + ": " + text;
-                    }
-                }
+            for (const QString& text : namingTheFault(fault, texts)) {
+                found << source + ": " + text;
             }
         }
         for (auto* row : shown_.window().findChild<QWidget*>("rg")->findChildren<QRadioButton*>()) {
@@ -255,6 +208,78 @@ private:
     ExerciseMode* mode_ = nullptr;
     QTemporaryDir dir_;
 };
+
+// The bar closed by the window manager, and "Przerwij ćwiczenie" with no answer, both ask first; "Wróć do
+// ćwiczenia" leaves the task running, answerable; ending it unlocks the desk and lists every task.
+void ExerciseWindowTest::closingTheBarOrAbortingAsksAndTheSummaryListsEveryTask() {
+    startExercise(3, 20261212, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9});  // Op, Poz, Op
+    answer(4);                                                   // before any action: flagged
+    clickVisible("ExerciseNextButton");
+    shown_.click("bwbl1");
+    for (const bool viaClose : {true, false}) {
+        if (viaClose) {
+            visible("ExerciseBar")->close();
+        } else {
+            clickVisible("ExerciseAbortButton");
+        }
+        QVERIFY(QTest::qWaitFor([this] { return visible("ExerciseAbortQuestion") != nullptr; }, 2000));
+        QVERIFY(visible("ExerciseBar") != nullptr);
+        auto* question = visible<QMessageBox>("ExerciseAbortQuestion");
+        QTest::mouseClick(question->button(QMessageBox::No), Qt::LeftButton);
+        QVERIFY(mode_->running());
+        QVERIFY(shown_.element<QAction>("ZglosUsterke1")->isEnabled());
+    }
+    shown_.element<QAction>("PrzerwijCwiczenie1")->trigger();
+    QVERIFY(QTest::qWaitFor([this] { return visible("ExerciseAbortQuestion") != nullptr; }, 2000));
+    QTest::mouseClick(visible<QMessageBox>("ExerciseAbortQuestion")->button(QMessageBox::Yes), Qt::LeftButton);
+    QVERIFY(!mode_->running());
+    QVERIFY(shown_.element("rg")->isEnabled());
+    QVERIFY(shown_.element<QAction>("Cwiczenie1")->isEnabled());
+    QVERIFY(!shown_.element<QAction>("ZglosUsterke1")->isEnabled());
+
+    QTableWidget* table = nullptr;
+    QVERIFY(QTest::qWaitFor([&] { return (table = visible<QTableWidget>("ExerciseSummaryTable")) != nullptr; }, 2000));
+    QCOMPARE(table->rowCount(), 3);
+    const auto cell = [table](int row, int column) { return table->item(row, column)->text(); };
+    QCOMPARE(cell(0, 6), QStringLiteral("bez żadnej czynności"));
+    QCOMPARE(cell(1, 1), QStringLiteral("Poz"));  // the aborted task's true fault
+    QCOMPARE(cell(1, 3), QStringLiteral("przerwane"));
+    QCOMPARE(cell(1, 4), QStringLiteral("1"));
+    QCOMPARE(cell(2, 3), QStringLiteral("nierozpoczęte"));
+    QCOMPARE(cell(2, 1), QStringLiteral("–"));
+    QVERIFY(labelText("ExerciseSummaryHeading").contains(QStringLiteral("ziarno 20261212")));
+}
+
+// An examination allows no aid: their items are unavailable until the answer; and the bar's hidden
+// "Schemat obwodu…" cannot be worked through its accessible action to open the broken circuit.
+void ExerciseWindowTest::examinationLocksTheAidsAndTheHiddenLinkDoesNothing() {
+    clickTeachingItem("Cwiczenie1");
+    QVERIFY(QTest::qWaitFor([this] { return visible("ExerciseExamination") != nullptr; }, 2000));
+    clickVisible("ExerciseExamination");
+    QVERIFY(!visible<QCheckBox>("ExerciseAidLog")->isChecked());
+    clickVisible("ExerciseStart");
+    QVERIFY(QTest::qWaitFor([this] { return mode_->running(); }, 2000));
+    const char* aids[] = {"Przebieg1", "Wykresprzekaznikow1", "ObwodyPrzekaznikow1"};
+    for (const char* item : aids) {
+        QVERIFY2(!shown_.element<QAction>(item)->isEnabled(), item);
+    }
+    QWidget* bar = visible("ExerciseBar");
+    QVERIFY(bar != nullptr);
+    auto* diagram = bar->findChild<QPushButton*>(QStringLiteral("ExerciseDiagramButton"));
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(diagram);
+    if (QAccessibleActionInterface* actions = accessible->actionInterface()) {
+        actions->doAction(QAccessibleActionInterface::pressAction());
+    }
+    QCoreApplication::processEvents();
+    QVERIFY(visible("ObwodyPrzekaznikow") == nullptr);
+    answer(0);
+    for (const char* item : aids) {
+        QVERIFY2(shown_.element<QAction>(item)->isEnabled(), item);
+    }
+    shown_.element<QAction>("PrzerwijCwiczenie1")->trigger();  // answered: no question
+    QVERIFY(QTest::qWaitFor([this] { return visible("ExerciseSummaryHeading") != nullptr; }, 2000));
+    QVERIFY(labelText("ExerciseSummaryHeading").contains(QStringLiteral("Pomoce: żadne (egzamin)")));
+}
 
 void ExerciseWindowTest::wholeExerciseOfThreeTasksByClicks() {
     // Seed 20261212 with every row allowed draws Op, Poz, Op.

@@ -33,6 +33,8 @@ public:
 
     void repeatLastSummary();
     void sayWholeState();
+    // Says a text of the program's own (an exercise's task or verdict).
+    void announce(const QString& text) { say(text); }
 
     // Test access: show the announcement even where no assistive tool listens (the offscreen platform
     // has none).

@@ -1,5 +1,6 @@
 #include "ui/exercise/exercise_bar.h"
 
+#include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -70,7 +71,10 @@ void ExerciseBar::showTask(int number, int count) {
     explanation_->clear();
     verdict_->hide();
     explanation_->hide();
+    // Hidden is not enough: a hidden button still takes its accessible action, and this one would open
+    // the broken circuit.
     diagram_->hide();
+    diagram_->setEnabled(false);
     next_->hide();
     placement_->fitHeight();
 }
@@ -83,6 +87,7 @@ void ExerciseBar::showReveal(const QString& verdict, const QString& explanation,
     verdict_->show();
     explanation_->show();
     diagram_->setVisible(diagramAvailable_);
+    diagram_->setEnabled(diagramAvailable_);
     next_->show();
     next_->setFocus();
     placement_->fitHeight();
@@ -91,3 +96,12 @@ void ExerciseBar::showReveal(const QString& verdict, const QString& explanation,
 void ExerciseBar::setDiagramLinkShown(bool shown) { diagramAvailable_ = shown; }
 
 void ExerciseBar::present() { placement_->present(); }
+
+void ExerciseBar::closeEvent(QCloseEvent* event) {
+    if (closeGuarded_) {
+        event->ignore();
+        emit closeRequested();
+        return;
+    }
+    QWidget::closeEvent(event);
+}

@@ -21,11 +21,18 @@ public:
     // Shows the bar: under the desk the first time, where the user left it after that.
     void present();
 
+    // While an exercise runs, closing the bar asks to end it instead (closeRequested) and the bar stays.
+    void setCloseGuarded(bool guarded) { closeGuarded_ = guarded; }
+
 signals:
+    void closeRequested();
     void answerRequested();
     void abortRequested();
     void nextRequested();
     void diagramRequested();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     BarPlacement* placement_;
@@ -37,4 +44,5 @@ private:
     QPushButton* diagram_ = nullptr;
     QPushButton* next_ = nullptr;
     bool diagramAvailable_ = false;
+    bool closeGuarded_ = false;
 };

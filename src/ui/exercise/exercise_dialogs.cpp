@@ -9,6 +9,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
@@ -46,12 +47,39 @@ ExerciseSettingsDialog::ExerciseSettingsDialog(QWidget* parent, const ExerciseSe
     taskCount_->setValue(initial.taskCount);
     taskCount_->setAccessibleName(QStringLiteral("Liczba zadań"));
 
+    seedTyped_ = new QCheckBox(QStringLiteral("Własne ziarno losowania:"), this);
+    seedTyped_->setObjectName(QStringLiteral("ExerciseSeedTyped"));
+    seedTyped_->setChecked(initial.seedTyped);
+    seedTyped_->setToolTip(QStringLiteral("Bez własnego ziarna każde ćwiczenie losuje nowe."));
     seed_ = new QSpinBox(this);
     seed_->setObjectName(QStringLiteral("ExerciseSeed"));
     seed_->setRange(0, 2'147'483'647);
     seed_->setValue(static_cast<int>(initial.seed & 0x7FFF'FFFFu));
     seed_->setAccessibleName(QStringLiteral("Ziarno losowania"));
     seed_->setToolTip(QStringLiteral("To samo ziarno daje te same zadania na każdym komputerze."));
+    seed_->setEnabled(initial.seedTyped);
+    connect(seedTyped_, &QCheckBox::toggled, seed_, &QWidget::setEnabled);
+
+    trainee_ = new QLineEdit(QString::fromStdString(initial.trainee), this);
+    trainee_->setObjectName(QStringLiteral("ExerciseTrainee"));
+    trainee_->setAccessibleName(QStringLiteral("Uczestnik"));
+    trainee_->setMaxLength(80);
+
+    auto* aidsBox = new QGroupBox(QStringLiteral("Pomoce w czasie zadania:"), this);
+    auto* aids = new QVBoxLayout(aidsBox);
+    const auto aid = [&](const char* name, const QString& text, bool on) {
+        auto* box = new QCheckBox(text, aidsBox);
+        box->setObjectName(QString::fromLatin1(name));
+        box->setChecked(on);
+        aids->addWidget(box);
+        return box;
+    };
+    logAid_ = aid("ExerciseAidLog", QStringLiteral("„Przebieg” z krokami czynności"), initial.aids.log);
+    chartAid_ = aid("ExerciseAidChart", QStringLiteral("„Wykres przekaźników”"), initial.aids.chart);
+    diagramsAid_ = aid("ExerciseAidDiagrams", QStringLiteral("„Obwody przekaźników”"), initial.aids.diagrams);
+    examination_ = aid("ExerciseExamination", QStringLiteral("Egzamin: bez żadnej pomocy"), initial.aids.none());
+    connect(examination_, &QCheckBox::toggled, this, &ExerciseSettingsDialog::examinationToggled);
+    examinationToggled(examination_->isChecked());
 
     auto* rowsBox = new QGroupBox(QStringLiteral("Mogą być wylosowane:"), this);
     QGridLayout* grid = rowGrid(rowsBox);
@@ -66,7 +94,8 @@ ExerciseSettingsDialog::ExerciseSettingsDialog(QWidget* parent, const ExerciseSe
 
     auto* form = new QFormLayout;
     form->addRow(QStringLiteral("Liczba zadań (1–20):"), taskCount_);
-    form->addRow(QStringLiteral("Ziarno losowania:"), seed_);
+    form->addRow(seedTyped_, seed_);
+    form->addRow(QStringLiteral("Uczestnik (nieobowiązkowo):"), trainee_);
 
     auto* buttons = new QDialogButtonBox(this);
     start_ = buttons->addButton(QStringLiteral("Rozpocznij"), QDialogButtonBox::AcceptRole);
@@ -80,14 +109,28 @@ ExerciseSettingsDialog::ExerciseSettingsDialog(QWidget* parent, const ExerciseSe
     layout->addWidget(intro);
     layout->addLayout(form);
     layout->addWidget(rowsBox);
+    layout->addWidget(aidsBox);
     layout->addWidget(buttons);
     updateStart();
+}
+
+void ExerciseSettingsDialog::examinationToggled(bool on) {
+    for (QCheckBox* box : {logAid_, chartAid_, diagramsAid_}) {
+        if (on) {
+            box->setChecked(false);
+        }
+        box->setEnabled(!on);
+    }
 }
 
 ExerciseSettings ExerciseSettingsDialog::settings() const {
     ExerciseSettings settings;
     settings.taskCount = taskCount_->value();
     settings.seed = static_cast<std::uint32_t>(seed_->value());
+    settings.seedTyped = seedTyped_->isChecked();
+    settings.trainee = trainee_->text().simplified().toStdString();
+    settings.aids = {
+        .log = logAid_->isChecked(), .chart = chartAid_->isChecked(), .diagrams = diagramsAid_->isChecked()};
     for (std::size_t row = 0; row < rows_.size(); ++row) {
         settings.allowedRows[row] = rows_[row]->isChecked();
     }
@@ -119,9 +162,11 @@ AnswerDialog::AnswerDialog(QWidget* parent) : QDialog(parent) {
     submit_ = buttons->addButton(QStringLiteral("Zgłoś"), QDialogButtonBox::AcceptRole);
     submit_->setObjectName(QStringLiteral("ExerciseAnswerSubmit"));
     submit_->setEnabled(false);
+    submit_->setDefault(true);  // Enter answers once a row is chosen, wherever the focus is in the dialog
     QPushButton* cancel = buttons->addButton(QStringLiteral("Anuluj"), QDialogButtonBox::RejectRole);
     cancel->setObjectName(QStringLiteral("ExerciseAnswerCancel"));
-    connect(rows_, &QButtonGroup::idClicked, submit_, [this] { submit_->setEnabled(true); });
+    // A row chosen by the arrow keys is checked without a click.
+    connect(rows_, &QButtonGroup::idToggled, submit_, [this] { submit_->setEnabled(rows_->checkedId() >= 0); });
     connect(buttons, &QDialogButtonBox::accepted, this, [this] {
         accept();
         emit answered(static_cast<FaultKind>(rows_->checkedId()));

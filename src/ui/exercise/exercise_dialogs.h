@@ -9,10 +9,12 @@
 
 class QButtonGroup;
 class QCheckBox;
+class QLineEdit;
 class QPushButton;
 class QSpinBox;
 
-// "Ćwiczenie": how many tasks, which rows may be drawn, and the seed, shown and editable.
+// "Ćwiczenie": how many tasks, which rows may be drawn, the seed (drawn anew unless typed), the aids a
+// task allows (an examination allows none) and the trainee's name.
 class ExerciseSettingsDialog : public QDialog {
     Q_OBJECT
 
@@ -23,8 +25,16 @@ public:
 private:
     void updateStart();
 
+    void examinationToggled(bool on);
+
     QSpinBox* taskCount_ = nullptr;
+    QCheckBox* seedTyped_ = nullptr;
     QSpinBox* seed_ = nullptr;
+    QLineEdit* trainee_ = nullptr;
+    QCheckBox* examination_ = nullptr;
+    QCheckBox* logAid_ = nullptr;
+    QCheckBox* chartAid_ = nullptr;
+    QCheckBox* diagramsAid_ = nullptr;
     std::array<QCheckBox*, torvane::faultKindCount> rows_{};
     QPushButton* start_ = nullptr;
 };

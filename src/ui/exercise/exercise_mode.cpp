@@ -2,14 +2,17 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
+#include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QRandomGenerator>
 
 #include "exercise/scenario_file.h"
+#include "ui/access/speech_announcer.h"
 #include "ui/desk_events.h"
 #include "ui/exercise/example_scenarios.h"
 #include "ui/exercise/exercise_bar.h"
@@ -30,14 +33,73 @@ QString qs(const std::string& text) { return QString::fromStdString(text); }
 
 ExerciseMode::ExerciseMode(TForm1& form, QMenu& teachingMenu) : QObject(&form), form_(form) {
     setObjectName(QStringLiteral("ExerciseMode"));
-    exerciseCommand_ = teachingMenu.addAction(QStringLiteral("Ćwiczenie…"));
-    exerciseCommand_->setObjectName(QStringLiteral("Cwiczenie1"));
-    QAction* scenario = teachingMenu.addAction(QStringLiteral("Odtwórz scenariusz…"));
-    scenario->setObjectName(QStringLiteral("Scenariusz1"));
-    connect(exerciseCommand_, &QAction::triggered, this, &ExerciseMode::openSettings);
-    connect(scenario, &QAction::triggered, this, &ExerciseMode::openScenario);
+    addMenuItems(teachingMenu);
     addClassResultsCommand(form, teachingMenu);
     connect(&form.deskEvents(), &DeskEvents::actionFinished, this, &ExerciseMode::onPerformed);
+    updateCommands();
+}
+
+void ExerciseMode::addMenuItems(QMenu& menu) {
+    // The bars are windows of their own that the keyboard does not reach from the desk: each of their
+    // commands is an item here too, with a key that works from any of the program's windows.
+    const auto item = [&](const char* name, const QString& text, const char* keys, auto slot) {
+        QAction* action = menu.addAction(text);
+        action->setObjectName(QString::fromLatin1(name));
+        if (keys != nullptr) {
+            action->setShortcut(QKeySequence(QString::fromLatin1(keys)));
+            action->setShortcutContext(Qt::ApplicationShortcut);
+        }
+        connect(action, &QAction::triggered, this, slot);
+        return action;
+    };
+    menu.addSeparator();
+    exerciseCommand_ = item("Cwiczenie1", QStringLiteral("Ćwiczenie…"), nullptr, &ExerciseMode::openSettings);
+    answerCommand_ = item("ZglosUsterke1", QStringLiteral("Zgłoś usterkę…"), "Ctrl+U", &ExerciseMode::askForAnswer);
+    nextCommand_ = item("NastepneZadanie1", QStringLiteral("Następne zadanie"), "Ctrl+N", &ExerciseMode::nextTask);
+    abortCommand_ =
+        item("PrzerwijCwiczenie1", QStringLiteral("Przerwij ćwiczenie"), "Ctrl+Shift+U", &ExerciseMode::requestAbort);
+    menu.addSeparator();
+    item("Scenariusz1", QStringLiteral("Odtwórz scenariusz…"), nullptr, &ExerciseMode::openScenario);
+    forwardCommand_ = item("ScenariuszDalej1", QStringLiteral("Dalej"), "Ctrl+Right", [this] {
+        if (player_ != nullptr && player_->playing()) {
+            player_->stepForward();
+        }
+    });
+    backCommand_ = item("ScenariuszWstecz1", QStringLiteral("Wstecz"), "Ctrl+Left", [this] {
+        if (player_ != nullptr && player_->playing()) {
+            player_->stepBack();
+        }
+    });
+    restartCommand_ = item("ScenariuszOdPoczatku1", QStringLiteral("Od początku"), "Ctrl+Home", [this] {
+        if (player_ != nullptr && player_->playing()) {
+            player_->restart();
+        }
+    });
+}
+
+void ExerciseMode::updateCommands() {
+    const bool task = running() && !exercise_->answered();
+    exerciseCommand_->setEnabled(!running());
+    answerCommand_->setEnabled(task);
+    nextCommand_->setEnabled(running() && exercise_->answered());
+    nextCommand_->setText(running() && exercise_->lastTask() ? QStringLiteral("Podsumowanie")
+                                                             : QStringLiteral("Następne zadanie"));
+    abortCommand_->setEnabled(running());
+    const bool playing = player_ != nullptr && player_->playing();
+    forwardCommand_->setEnabled(playing && player_->nextStep() < player_->stepCount());
+    backCommand_->setEnabled(playing && player_->nextStep() > 0);
+    restartCommand_->setEnabled(playing);
+}
+
+void ExerciseMode::announce(const QString& text) {
+    if (auto* announcer = form_.findChild<SpeechAnnouncer*>(QString(), Qt::FindDirectChildrenOnly)) {
+        announcer->announce(text);
+    }
+}
+
+void ExerciseMode::restrictAids(bool restricted) {
+    const TaskAids allowed = restricted && exercise_ ? exercise_->settings().aids : TaskAids{};
+    form_.allowAids(allowed.log, allowed.chart, allowed.diagrams);
 }
 
 ExerciseMode* ExerciseMode::of(const TForm1& form) {
@@ -50,8 +112,8 @@ void ExerciseMode::openSettings() {
     if (running()) {
         return;
     }
-    if (!settingsChosen_) {
-        // A fresh seed each time the program starts; the instructor may type the class's own.
+    if (!lastSettings_.seedTyped) {
+        // A fresh seed for each exercise; the instructor may type the class's own.
         lastSettings_.seed = QRandomGenerator::global()->bounded(1u, 1'000'000u);
     }
     auto* dialog = new ExerciseSettingsDialog(&form_, lastSettings_);
@@ -72,7 +134,10 @@ void ExerciseMode::start(const ExerciseSettings& settings) {
         player_->stop();
     }
     exercise_.emplace(settings);
+    exercise_->setHeading({QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm")).toStdString(),
+                           revealedSeeds_.contains(settings.seed)});
     lockDesk(true);
+    bar().setCloseGuarded(true);
     bar().present();
     beginTask();
 }
@@ -82,8 +147,15 @@ void ExerciseMode::beginTask() {
     desk.returnToBasicState();
     shadow_.start(form_.simulator());
     desk.hideFault(exercise_->hiddenFault());
+    restrictAids(true);
     clock_.start();
-    bar().showTask(static_cast<int>(exercise_->current()) + 1, static_cast<int>(exercise_->taskCount()));
+    const int number = static_cast<int>(exercise_->current()) + 1;
+    const int count = static_cast<int>(exercise_->taskCount());
+    bar().showTask(number, count);
+    // The trainee works the desk next: its keys must reach it whichever window had the focus.
+    form_.activateWindow();
+    updateCommands();
+    announce(QStringLiteral("Zadanie %1 z %2.").arg(number).arg(count));
 }
 
 void ExerciseMode::onPerformed(const ActionRecord& record, ActionOrigin origin) {
@@ -120,8 +192,13 @@ void ExerciseMode::takeAnswer(FaultKind row) {
         verdict = QStringLiteral("Źle: wskazano „%1”.").arg(qs(rowName(row)));
     }
     form_.controller().revealFault();
+    restrictAids(false);
+    revealedSeeds_.insert(exercise_->settings().seed);
+    const QString explanation = qs(explanationText(explain(hidden, shadow_)));
     bar().setDiagramLinkShown(diagramOpener_ != nullptr && hidden != FaultKind::NoFault);
-    bar().showReveal(verdict, qs(explanationText(explain(hidden, shadow_))), exercise_->lastTask());
+    bar().showReveal(verdict, explanation, exercise_->lastTask());
+    updateCommands();
+    announce(verdict + QLatin1Char(' ') + explanation);
 }
 
 void ExerciseMode::nextTask() {
@@ -135,10 +212,38 @@ void ExerciseMode::nextTask() {
     }
 }
 
-void ExerciseMode::abort() {
-    if (running()) {
-        finish(exercise_->answeredTasks() > 0);
+void ExerciseMode::requestAbort() {
+    if (!running()) {
+        return;
     }
+    if (exercise_->answered()) {
+        abort();
+        return;
+    }
+    askToEnd(QStringLiteral("Zadanie %1 nie ma jeszcze odpowiedzi. Przerwać ćwiczenie? W podsumowaniu zadanie "
+                            "będzie oznaczone jako przerwane.")
+                 .arg(exercise_->current() + 1));
+}
+
+void ExerciseMode::askToEnd(const QString& question) {
+    auto* ask = new QMessageBox(QMessageBox::Question, QStringLiteral("Przerwij ćwiczenie"), question,
+                                QMessageBox::Yes | QMessageBox::No, &bar());
+    ask->setObjectName(QStringLiteral("ExerciseAbortQuestion"));
+    ask->button(QMessageBox::Yes)->setText(QStringLiteral("Przerwij ćwiczenie"));
+    ask->button(QMessageBox::No)->setText(QStringLiteral("Wróć do ćwiczenia"));
+    ask->setDefaultButton(QMessageBox::No);
+    ask->setAttribute(Qt::WA_DeleteOnClose);
+    connect(ask, &QMessageBox::accepted, this, &ExerciseMode::abort);
+    ask->open();
+}
+
+void ExerciseMode::abort() {
+    if (!running()) {
+        return;
+    }
+    exercise_->abort(clock_.elapsed());
+    revealedSeeds_.insert(exercise_->settings().seed);  // the summary names the aborted task's fault
+    finish(true);
 }
 
 void ExerciseMode::finish(bool showSummary) {
@@ -149,24 +254,32 @@ void ExerciseMode::finish(bool showSummary) {
     }
     exercise_.reset();
     form_.controller().revealFault();
+    restrictAids(false);
     lockDesk(false);
+    bar().setCloseGuarded(false);
     bar().hide();
+    updateCommands();
 }
 
 void ExerciseMode::lockDesk(bool locked) {
     // The selector would choose a fault and "Kasuj usterki" would remove the hidden one.
     form_.lockFaultControls(locked);
-    exerciseCommand_->setEnabled(!locked);
 }
 
 ExerciseBar& ExerciseMode::bar() {
     if (bar_ == nullptr) {
         bar_ = new ExerciseBar(&form_);
         connect(bar_, &ExerciseBar::answerRequested, this, &ExerciseMode::askForAnswer);
-        connect(bar_, &ExerciseBar::abortRequested, this, &ExerciseMode::abort);
+        connect(bar_, &ExerciseBar::abortRequested, this, &ExerciseMode::requestAbort);
+        connect(bar_, &ExerciseBar::closeRequested, this, [this] {
+            if (running()) {
+                askToEnd(QStringLiteral("Zamknięcie paska kończy ćwiczenie. Przerwać ćwiczenie?"));
+            }
+        });
         connect(bar_, &ExerciseBar::nextRequested, this, &ExerciseMode::nextTask);
         connect(bar_, &ExerciseBar::diagramRequested, this, [this] {
-            if (diagramOpener_ && exercise_) {
+            // Only once the answer has revealed the fault: the button is no way around the task.
+            if (diagramOpener_ && exercise_ && exercise_->answered()) {
                 diagramOpener_(exercise_->hiddenFault());
             }
         });
@@ -177,6 +290,7 @@ ExerciseBar& ExerciseMode::bar() {
 ScenarioPlayer& ExerciseMode::scenarioPlayer() {
     if (player_ == nullptr) {
         player_ = new ScenarioPlayer(form_);
+        connect(player_, &ScenarioPlayer::changed, this, &ExerciseMode::updateCommands);
     }
     return *player_;
 }

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <optional>
+#include <set>
 
 #include <QElapsedTimer>
 #include <QObject>
@@ -39,6 +40,10 @@ public:
     // The menu commands.
     void openSettings();
     void openScenario();
+    void askForAnswer();
+    void nextTask();
+    // "Przerwij ćwiczenie": asks first while the task has no answer.
+    void requestAbort();
 
     // Starts an exercise at once (the settings dialog's "Rozpocznij").
     void start(const torvane::ExerciseSettings& settings);
@@ -49,12 +54,15 @@ public:
     void setDiagramOpener(std::function<void(torvane::FaultKind)> opener);
 
 private:
+    void addMenuItems(QMenu& menu);
     void beginTask();
     void onPerformed(const torvane::ActionRecord& record, torvane::ActionOrigin origin);
-    void askForAnswer();
     void takeAnswer(torvane::FaultKind row);
-    void nextTask();
     void abort();
+    void askToEnd(const QString& question);
+    void updateCommands();
+    void restrictAids(bool restricted);
+    void announce(const QString& text);
     void finish(bool showSummary);
     void lockDesk(bool locked);
     ExerciseBar& bar();
@@ -62,6 +70,12 @@ private:
 
     TForm1& form_;
     QAction* exerciseCommand_ = nullptr;
+    QAction* answerCommand_ = nullptr;
+    QAction* nextCommand_ = nullptr;
+    QAction* abortCommand_ = nullptr;
+    QAction* forwardCommand_ = nullptr;
+    QAction* backCommand_ = nullptr;
+    QAction* restartCommand_ = nullptr;
     std::optional<torvane::Exercise> exercise_;
     torvane::ShadowRun shadow_;
     QElapsedTimer clock_;
@@ -71,8 +85,9 @@ private:
     torvane::ExerciseSettings lastSettings_;
     bool settingsChosen_ = false;
     QString scenarioDir_;  // where "Odtwórz scenariusz…" opens
+    std::set<std::uint32_t> revealedSeeds_;  // seeds of this session's exercises whose faults were shown
 };
 
-// Adds "Ćwiczenie…" and "Odtwórz scenariusz…" to the window's menu "NAUKA" (made here if the window
-// has none yet) and sets up the mode behind them.
+// Adds the exercise's and the scenario player's items to the window's menu "NAUKA" and sets up the
+// mode behind them.
 ExerciseMode& installExerciseMode(TForm1& form);

@@ -87,6 +87,7 @@ void ScenarioPlayer::stop() {
     mark_->markElement(nullptr);
     scenario_ = {};
     next_ = 0;
+    emit changed();
 }
 
 void ScenarioPlayer::closeEvent(QCloseEvent* event) {
@@ -165,4 +166,5 @@ void ScenarioPlayer::showStep() {
     }
     // The buttons stay under the pointer while the user steps through: the bar grows, never shrinks.
     placement_->fitHeight(true);
+    emit changed();
 }

@@ -26,10 +26,15 @@ public:
     void stop();
     [[nodiscard]] bool playing() const { return isVisible(); }
     [[nodiscard]] std::size_t nextStep() const { return next_; }
+    [[nodiscard]] std::size_t stepCount() const { return scenario_.steps.size(); }
 
     void stepForward();
     void stepBack();
     void restart();
+
+signals:
+    // A step was shown, or the player stopped: what "Dalej", "Wstecz" and "Od początku" can do changed.
+    void changed();
 
 protected:
     void closeEvent(QCloseEvent* event) override;

@@ -23,28 +23,21 @@ namespace {
 QString qs(const std::string& text) { return QString::fromStdString(text); }
 
 QTableWidget* resultTable(QWidget* parent, const Exercise& exercise) {
-    const QStringList headers{QStringLiteral("Zadanie"), QStringLiteral("Usterka"),   QStringLiteral("Odpowiedź"),
-                              QStringLiteral("Wynik"),   QStringLiteral("Czynności"), QStringLiteral("Czas")};
+    const SummaryRow& headers = summaryHeaders();
     auto* table = new QTableWidget(0, static_cast<int>(headers.size()), parent);
     table->setObjectName(QStringLiteral("ExerciseSummaryTable"));
-    table->setHorizontalHeaderLabels(headers);
+    QStringList headerTexts;
+    for (const std::string& header : headers) {
+        headerTexts << qs(header);
+    }
+    table->setHorizontalHeaderLabels(headerTexts);
     table->verticalHeader()->hide();
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    for (std::size_t i = 0; i < exercise.results().size(); ++i) {
-        const TaskResult& result = exercise.results()[i];
-        if (!result.answer) {
-            continue;
-        }
+    for (const SummaryRow& cells : summaryRows(exercise)) {
         const int row = table->rowCount();
         table->insertRow(row);
-        const QStringList cells{QString::number(i + 1),
-                                qs(rowName(result.hidden)),
-                                qs(rowName(*result.answer)),
-                                result.right() ? QStringLiteral("dobrze") : QStringLiteral("źle"),
-                                QString::number(result.actionsUsed),
-                                qs(formatDuration(result.millisecondsTaken))};
-        for (int c = 0; c < cells.size(); ++c) {
-            table->setItem(row, c, new QTableWidgetItem(cells[c]));
+        for (std::size_t c = 0; c < cells.size(); ++c) {
+            table->setItem(row, static_cast<int>(c), new QTableWidgetItem(qs(cells[c])));
         }
     }
     table->resizeColumnsToContents();
@@ -62,6 +55,15 @@ SummaryDialog::SummaryDialog(QWidget* parent, const Exercise& exercise)
                             QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm")).toStdString())) {
     setObjectName(QStringLiteral("ExerciseSummaryDialog"));
     setWindowTitle(QStringLiteral("Podsumowanie ćwiczenia"));
+
+    QStringList headingLines;
+    for (const std::string& line : summaryHeadingLines(exercise)) {
+        headingLines << qs(line);
+    }
+    auto* heading = new QLabel(headingLines.join(QLatin1Char('\n')), this);
+    heading->setObjectName(QStringLiteral("ExerciseSummaryHeading"));
+    heading->setTextFormat(Qt::PlainText);
+    heading->setWordWrap(true);
 
     auto* score = new QLabel(
         QStringLiteral("Dobrze za pierwszym razem: %1 z %2").arg(exercise.rightAnswers()).arg(exercise.answeredTasks()),
@@ -83,10 +85,11 @@ SummaryDialog::SummaryDialog(QWidget* parent, const Exercise& exercise)
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
     auto* layout = new QVBoxLayout(this);
+    layout->addWidget(heading);
     layout->addWidget(resultTable(this, exercise));
     layout->addWidget(score);
     layout->addWidget(buttons);
-    resize(520, 360);
+    resize(640, 400);
 }
 
 void SummaryDialog::saveResults() {
