@@ -84,7 +84,7 @@ private:
     std::function<void(torvane::FaultKind)> diagramOpener_;
     torvane::ExerciseSettings lastSettings_;
     bool settingsChosen_ = false;
-    QString scenarioDir_;  // where "Odtwórz scenariusz…" opens
+    QString scenarioDir_;                    // where "Odtwórz scenariusz…" opens
     std::set<std::uint32_t> revealedSeeds_;  // seeds of this session's exercises whose faults were shown
 };
 
