@@ -132,16 +132,29 @@ void TeachingWindowsTest::escapeClosesEachWindow() {
 void TeachingWindowsTest::windowsAreCreatedWhenFirstOpened() {
     QVERIFY(shown_.window().actionLogWindow() == nullptr);
     QVERIFY(shown_.window().relayChartWindow() == nullptr);
-    const QList<QAction*> items = shown_.element<QMenu>("Nauka1")->actions();
-    QCOMPARE(items.size(), 7);
-    QCOMPARE(items[0]->text(), QStringLiteral("Przebieg"));
-    QCOMPARE(items[1]->text(), QStringLiteral("Znaczniki zmian"));
+    QList<QAction*> items = shown_.element<QMenu>("Nauka1")->actions();
+    items.removeIf([](const QAction* item) { return item->isSeparator(); });
+    QStringList texts;
+    for (const QAction* item : items) {
+        texts << item->text();
+    }
+    // "Obwody przekaźników": tests/gui/diagram_desk_test.cpp opens it; the exercise's and the player's items:
+    // tests/gui/exercise_window_test.cpp; "Wyniki klasy…": tests/gui/lesson_files_test.cpp.
+    const QStringList expected = {QStringLiteral("Przebieg"),
+                                  QStringLiteral("Znaczniki zmian"),
+                                  QStringLiteral("Wykres przekaźników"),
+                                  QStringLiteral("Obwody przekaźników"),
+                                  QStringLiteral("Ćwiczenie…"),
+                                  QStringLiteral("Zgłoś usterkę…"),
+                                  QStringLiteral("Następne zadanie"),
+                                  QStringLiteral("Przerwij ćwiczenie"),
+                                  QStringLiteral("Odtwórz scenariusz…"),
+                                  QStringLiteral("Dalej"),
+                                  QStringLiteral("Wstecz"),
+                                  QStringLiteral("Od początku"),
+                                  QStringLiteral("Wyniki klasy…")};
+    QCOMPARE(texts, expected);
     QVERIFY(items[1]->isCheckable());
-    QCOMPARE(items[2]->text(), QStringLiteral("Wykres przekaźników"));
-    QCOMPARE(items[3]->text(), QStringLiteral("Obwody przekaźników"));  // tests/gui/diagram_desk_test.cpp opens it
-    QCOMPARE(items[4]->text(), QStringLiteral("Ćwiczenie…"));           // tests/gui/exercise_window_test.cpp
-    QCOMPARE(items[5]->text(), QStringLiteral("Odtwórz scenariusz…"));
-    QCOMPARE(items[6]->text(), QStringLiteral("Wyniki klasy…"));  // tests/gui/lesson_files_test.cpp
     ActionLogWindow& log = openLog();
     QVERIFY(QTest::qWaitForWindowExposed(&log));
     QVERIFY(!log.isModal());

@@ -91,9 +91,15 @@ void WindowMenusTest::menuBarAndPopupHoldTheirCommands() {
     QCOMPARE(popupItems[0]->objectName(), QStringLiteral("Stneutralny2"));
     QCOMPARE(popupItems[0]->text(), QStringLiteral("St. neutralny"));
 
-    // No command has a keyboard shortcut, not even one made from an underlined letter.
+    // No command of the desk has a keyboard shortcut, not even one made from an underlined letter; only the
+    // exercise's and the scenario player's items in "NAUKA" have keys, since their bars are out of the
+    // keyboard's reach from the desk.
+    const QStringList withKeys = {QStringLiteral("ZglosUsterke1"),      QStringLiteral("NastepneZadanie1"),
+                                  QStringLiteral("PrzerwijCwiczenie1"), QStringLiteral("ScenariuszDalej1"),
+                                  QStringLiteral("ScenariuszWstecz1"),  QStringLiteral("ScenariuszOdPoczatku1")};
     for (const QAction* action : shown_.window().findChildren<QAction*>()) {
-        QVERIFY2(action->shortcut().isEmpty(), qPrintable(action->objectName()));
+        QVERIFY2(action->shortcut().isEmpty() == !withKeys.contains(action->objectName()),
+                 qPrintable(action->objectName()));
         QVERIFY2(!action->text().contains(QLatin1Char('&')), qPrintable(action->objectName()));
     }
 }
