@@ -204,7 +204,7 @@ void CircuitDiagramWindow::build() {
     forward->setShortcutContext(Qt::WindowShortcut);
     addAction(forward);
 
-    const auto stepKey = [this](QKeySequence key, bool (CircuitDiagramWindow::*go)()) {
+    const auto stepKey = [this](const QKeySequence& key, bool (CircuitDiagramWindow::*go)()) {
         auto* action = new QAction(this);
         action->setShortcut(key);
         action->setShortcutContext(Qt::WindowShortcut);
