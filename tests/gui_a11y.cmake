@@ -48,6 +48,6 @@ target_link_libraries(exercise_hidden_test PRIVATE torvane_ui Qt6::Test Qt6::DBu
 add_test(NAME exercise_hidden_test
          COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/gui/a11y_atspi_run.sh $<TARGET_FILE:exercise_hidden_test>)
 set_tests_properties(exercise_hidden_test PROPERTIES
-  ENVIRONMENT "QT_QPA_PLATFORM=xcb;QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1"
+  ENVIRONMENT "QT_QPA_PLATFORM=xcb;QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1;LSAN_OPTIONS=suppressions=${CMAKE_CURRENT_SOURCE_DIR}/gui/qt_glyph_cache.lsan.supp"
   SKIP_RETURN_CODE 77 TIMEOUT 300 LABELS "gui;a11y")
 
