@@ -137,6 +137,9 @@ void LessonFilesTest::lessonSaveRefusedWhileHiddenOrUnwritable() {
     shown_.window().showActionLog();
     auto* save = visible<QPushButton>(QStringLiteral("PrzebiegZapiszScenariusz"));
     QVERIFY(save != nullptr);
+    if (save == nullptr) {
+        return;  // QVERIFY has returned already; this says so to the analyser
+    }
     shown_.window().controller().hideFault(torvane::FaultKind::IcFault);
     QVERIFY(!save->isEnabled());
     shown_.window().controller().revealFault();
