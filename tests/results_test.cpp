@@ -134,11 +134,11 @@ TEST(ResultsFile, BrokenFilesGetAMessageNamingTheFileAndLine) {
          "Plik „w.csv”, wiersz 2: usterka „" + std::string(39, 'x') + "…” nie jest żadnym z wierszy wyboru usterki."},
         {"Windows-1250 letters", header + "Pawe\xB3,d,1,1,Nc,Nc,dobrze,0,0\r\n",
          "Plik „w.csv”, wiersz 2: tekst nie jest zapisany w UTF-8."},
-        {"UTF-16", "\xFF\xFEi\0m\0", "Plik „w.csv”, wiersz 1: tekst nie jest zapisany w UTF-8."},
+        {"UTF-16", std::string("\xFF\xFEi\0m\0", 6), "Plik „w.csv”, wiersz 1: tekst nie jest zapisany w UTF-8."},
         {"NUL byte", header + std::string("Ewa\0", 4),
          "Plik „w.csv”, wiersz 2: plik nie jest plikiem tekstowym "
          "(zawiera bajty sterujące)."},
-        {"a spreadsheet's binary file", "PK\x03\x04\x14\0",
+        {"a spreadsheet's binary file", std::string("PK\x03\x04\x14\0", 6),
          "Plik „w.csv”, wiersz 1: plik nie jest plikiem tekstowym "
          "(zawiera bajty sterujące)."},
         {"huge", header + std::string(maxResultsBytes, '\n'),
