@@ -136,7 +136,7 @@ std::vector<std::string> hiddenForm(std::vector<std::string> lines) {
         for (const std::string_view path : {" obwodem ", ": obwód otwarty", ": żaden obwód"}) {
             if (const std::size_t at = line.find(path); at != std::string::npos) {
                 const std::size_t foreign = line.find(" (obwód ", at + 1);
-                line = line.substr(0, at) + (foreign == std::string::npos ? "" : line.substr(foreign));
+                line.replace(at, std::string::npos, foreign == std::string::npos ? "" : line.substr(foreign));
             }
         }
     }

@@ -49,6 +49,8 @@ public:
 
     // The key, toggle key or selector row that performs the action, or null for a menu command.
     [[nodiscard]] QAbstractButton* keyOf(torvane::UserAction action) const {
+        // cppcheck reads the array, declared further down, as integers.
+        // cppcheck-suppress CastIntegerToAddressAtReturn
         return actionKeys_[static_cast<std::size_t>(action)];
     }
     // While a task's fault is hidden, the fault selector and "Kasuj usterki" cannot be used.

@@ -119,6 +119,9 @@ void LessonFilesTest::recordedLessonPlaysBackInThePlayerAndInReplay() {
         mode->playScenarioFile(path);
         ScenarioPlayer* player = mode->player();
         QVERIFY(player != nullptr && player->playing());
+        if (player == nullptr) {
+            return;  // QVERIFY has returned already; this says so to the analysers
+        }
         auto* forward = player->findChild<QPushButton*>(QStringLiteral("ScenarioForward"));
         while (forward->isEnabled()) {
             QTest::mouseClick(forward, Qt::LeftButton);
