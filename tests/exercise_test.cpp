@@ -96,8 +96,11 @@ std::vector<UserAction> steps(std::initializer_list<const char*> names) {
 std::string differencesOf(const Explanation& e) {
     std::string text;
     for (const RelayDifference& d : e.relays) {
-        text += (text.empty() ? "" : " ") + std::string(d.withFault ? "+" : "-") + std::string(d.relay) +
-                (d.station == Station::A ? " A" : " B");
+        if (!text.empty())
+            text += ' ';
+        text += d.withFault ? '+' : '-';
+        text += d.relay;
+        text += d.station == Station::A ? " A" : " B";
         EXPECT_NE(d.withFault, d.withoutFault);
     }
     return text;

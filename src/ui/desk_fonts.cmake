@@ -1,8 +1,8 @@
 # The desk's bitmap fonts. Qt finds only the first size of a font with several bitmap strikes and never
 # emboldens one, so fonts-wine's MS Sans Serif is cut at build time into one font per strike, plain and
-# bold (cut_strike.py, with fontTools). They go where the program looks for them, share/torvane/fonts
-# beside bin/: under the top of the build tree, for the programs and tests run there, and under the
-# install prefix.
+# bold (cut_strike.py, with fontTools). They are cut into this folder's build folder, where the programs
+# and tests run in the build tree find them (fonts.cpp looks there by its path from the top of the
+# project's build tree), and installed where the installed program looks, share/torvane/fonts beside bin/.
 find_file(TORVANE_BITMAP_FONT ms_sans_serif.ttf PATHS /usr/share/wine/fonts NO_DEFAULT_PATH)
 if(NOT TORVANE_BITMAP_FONT)
   message(FATAL_ERROR "The desk's font /usr/share/wine/fonts/ms_sans_serif.ttf is missing: install fonts-wine "
@@ -17,8 +17,7 @@ if(fonttools_missing)
                       "(scripts/install-deps.sh installs every package the build needs)")
 endif()
 
-set(torvane_font_subdir share/torvane/fonts)
-set(torvane_font_dir ${CMAKE_BINARY_DIR}/${torvane_font_subdir})
+set(torvane_font_dir ${CMAKE_CURRENT_BINARY_DIR}/fonts)
 set(torvane_cut_strike ${CMAKE_CURRENT_LIST_DIR}/cut_strike.py)
 file(MAKE_DIRECTORY ${torvane_font_dir})
 
@@ -41,6 +40,9 @@ foreach(pixels 13 16 20)
   endforeach()
 endforeach()
 add_custom_target(torvane_desk_fonts DEPENDS ${torvane_font_files})
-add_dependencies(torvane_ui torvane_desk_fonts)
+# Whatever links the widgets runs with the fonts in place.
+add_dependencies(torvane_ui_widgets torvane_desk_fonts)
+file(RELATIVE_PATH torvane_build_font_dir ${PROJECT_BINARY_DIR} ${torvane_font_dir})
+target_compile_definitions(torvane_ui_widgets PRIVATE TORVANE_BUILD_FONT_DIR="${torvane_build_font_dir}")
 
-install(FILES ${torvane_font_files} DESTINATION ${torvane_font_subdir})
+install(FILES ${torvane_font_files} DESTINATION share/torvane/fonts)

@@ -1,6 +1,6 @@
 # "Obwody przekaźników": the circuit diagram window, its drawing, export and printing.
-find_package(Qt6 REQUIRED COMPONENTS Svg PrintSupport)
-target_sources(torvane_ui PRIVATE
+find_package(Qt6 REQUIRED COMPONENTS Widgets Svg PrintSupport)
+add_library(torvane_ui_diagram STATIC
   ${CMAKE_CURRENT_LIST_DIR}/diagram/diagram_painter.h
   ${CMAKE_CURRENT_LIST_DIR}/diagram/diagram_painter.cpp
   ${CMAKE_CURRENT_LIST_DIR}/diagram/diagram_canvas.h
@@ -10,4 +10,5 @@ target_sources(torvane_ui PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/diagram/circuit_diagram_window.h
   ${CMAKE_CURRENT_LIST_DIR}/diagram/circuit_diagram_window.cpp
 )
-target_link_libraries(torvane_ui PUBLIC torvane_diagram torvane_teaching Qt6::Svg Qt6::PrintSupport)
+target_link_libraries(torvane_ui_diagram PUBLIC
+  torvane_diagram torvane_teaching torvane_ui_widgets Qt6::Widgets PRIVATE Qt6::Svg Qt6::PrintSupport)

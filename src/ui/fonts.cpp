@@ -12,8 +12,10 @@
 namespace {
 
 const QString kBitmapFamily = QStringLiteral("MS Sans Serif");
-// Where the build puts the strikes below its top folder and the install below its prefix.
+// Where the install puts the strikes below its prefix, and the build below the top of the project's
+// build tree (the folder of the target that cuts them).
 const QString kFontSubdir = QStringLiteral("share/torvane/fonts");
+const QString kBuildFontSubdir = QStringLiteral(TORVANE_BUILD_FONT_DIR);
 // From the executable's folder up to the top of the build tree: src/app/torvane, tools/replay/replay and
 // bench/gui/... sit two folders below it.
 constexpr int kParentsSearched = 3;
@@ -87,8 +89,9 @@ void registerScalable() {
 QString deskFontDir() {
     QDir dir(QCoreApplication::applicationDirPath());
     for (int parents = 0; parents <= kParentsSearched; ++parents) {
-        if (dir.exists(kFontSubdir))
-            return dir.filePath(kFontSubdir);
+        for (const QString& subdir : {kFontSubdir, kBuildFontSubdir})
+            if (dir.exists(subdir))
+                return dir.filePath(subdir);
         if (!dir.cdUp())
             break;
     }

@@ -33,9 +33,10 @@ inline constexpr int kDeskFont12pt = 20;
 // The scalable stand-in, Tahoma as fonts-wine ships it.
 inline const QString kScalableDeskFontFile = QStringLiteral("/usr/share/wine/fonts/tahoma.ttf");
 
-// The folder that holds the one-strike fonts: share/torvane/fonts in the executable's folder or the
-// nearest of its parents that has one. That is the install prefix when installed (/usr/bin/torvane reads
-// /usr/share/torvane/fonts) and the top of the build tree for every program built there.
+// The folder that holds the one-strike fonts, in the executable's folder or the nearest of its parents
+// that has one: share/torvane/fonts below the install prefix when installed (/usr/bin/torvane reads
+// /usr/share/torvane/fonts), the fonts' own build folder below the top of the build tree for every
+// program built there.
 QString deskFontDir();
 
 // The file of one strike in that folder, e.g. "ms_sans_serif_13_bold.ttf".

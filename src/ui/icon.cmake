@@ -25,8 +25,12 @@ foreach(size IN LISTS torvane_icon_sizes)
 endforeach()
 file(CONFIGURE OUTPUT ${torvane_icon_dir}/app_icon.qrc
      CONTENT "<RCC>\n  <qresource prefix=\"/icons\">\n${qrc_entries}  </qresource>\n</RCC>\n")
+find_package(Qt6 REQUIRED COMPONENTS Gui)
 qt_add_resources(torvane_icon_rcc ${torvane_icon_dir}/app_icon.qrc)
-target_sources(torvane_ui PRIVATE app_icon.h app_icon.cpp ${torvane_icon_rcc})
+add_library(torvane_ui_icon STATIC
+  ${CMAKE_CURRENT_LIST_DIR}/app_icon.h ${CMAKE_CURRENT_LIST_DIR}/app_icon.cpp ${torvane_icon_rcc})
+target_include_directories(torvane_ui_icon PUBLIC ${PROJECT_SOURCE_DIR}/src)
+target_link_libraries(torvane_ui_icon PUBLIC Qt6::Gui)
 
 # The install rules in packaging/ put these renderings into the icon theme.
 set_property(GLOBAL PROPERTY TORVANE_ICON_DIR ${torvane_icon_dir})

@@ -1,18 +1,18 @@
-# Main window sources: the window, its relay indicator boxes and the program's start-up.
-target_sources(torvane_ui PRIVATE
-  tform1.h
-  tform1.cpp
-  tform1_layout.cpp
-  tform1_teaching.cpp
-  tform1_diagrams.cpp
-  tform1_indicator.h
-  tform1_indicator.cpp
-  desk_colour.h
-  tform1_program.h
-  tform1_program.cpp
-  qt_texts.h
-  qt_texts.cpp
-  tform1_exercise.cpp
-  desk_events.h
-  desk_events.cpp
+# Main window sources: the window, its relay indicator boxes, the aids' windows it opens.
+find_package(Qt6 REQUIRED COMPONENTS Widgets)
+add_library(torvane_ui_main_window STATIC
+  ${CMAKE_CURRENT_LIST_DIR}/tform1.h
+  ${CMAKE_CURRENT_LIST_DIR}/tform1.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/tform1_layout.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/tform1_teaching.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/tform1_diagrams.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/tform1_indicator.h
+  ${CMAKE_CURRENT_LIST_DIR}/tform1_indicator.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/desk_colour.h
+  ${CMAKE_CURRENT_LIST_DIR}/tform1_exercise.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/desk_events.h
+  ${CMAKE_CURRENT_LIST_DIR}/desk_events.cpp
 )
+target_link_libraries(torvane_ui_main_window PUBLIC
+  torvane_core torvane_teaching torvane_diagram
+  torvane_ui_widgets torvane_ui_accessibility torvane_ui_teaching torvane_ui_diagram Qt6::Widgets)

@@ -1,6 +1,10 @@
-# Widget sources: the lamp, the hover label, the desk fonts, the help window and the About box, and how
-# the last two are shown.
-target_sources(torvane_ui PRIVATE
+# Widget sources: the lamp, the hover label, the desk fonts, the help window and the About box, how the
+# last two are shown, and how files are chosen and saved.
+find_package(Qt6 REQUIRED COMPONENTS Widgets)
+# What the X server says about the focus, beside Qt's reports of it (libxcb, under Qt's own X11 support).
+find_package(PkgConfig REQUIRED)
+pkg_check_modules(XCB REQUIRED IMPORTED_TARGET xcb)
+add_library(torvane_ui_widgets STATIC
   ${CMAKE_CURRENT_LIST_DIR}/taled.h
   ${CMAKE_CURRENT_LIST_DIR}/taled.cpp
   ${CMAKE_CURRENT_LIST_DIR}/tspotlabel.h
@@ -10,6 +14,12 @@ target_sources(torvane_ui PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/escape_closes.h
   ${CMAKE_CURRENT_LIST_DIR}/non_modal_window.h
   ${CMAKE_CURRENT_LIST_DIR}/non_modal_window.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/window_system_focus.h
+  ${CMAKE_CURRENT_LIST_DIR}/window_system_focus.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/files/file_choice.h
+  ${CMAKE_CURRENT_LIST_DIR}/files/file_choice.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/files/text_file_save.h
+  ${CMAKE_CURRENT_LIST_DIR}/files/text_file_save.cpp
   ${CMAKE_CURRENT_LIST_DIR}/upom/help_text.h
   ${CMAKE_CURRENT_LIST_DIR}/upom/help_text.cpp
   ${CMAKE_CURRENT_LIST_DIR}/upom/tform2.h
@@ -17,3 +27,6 @@ target_sources(torvane_ui PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/about/taboutbox.h
   ${CMAKE_CURRENT_LIST_DIR}/about/taboutbox.cpp
 )
+target_include_directories(torvane_ui_widgets PUBLIC ${PROJECT_SOURCE_DIR}/src)
+# The help window lists the desk's shortcuts and adds the teaching sections.
+target_link_libraries(torvane_ui_widgets PUBLIC torvane_access torvane_help Qt6::Widgets PRIVATE PkgConfig::XCB)

@@ -27,7 +27,7 @@
 #include "results/result_rows.h"
 #include "shown_program.h"
 #include "ui/exercise/exercise_mode.h"
-#include "ui/exercise/file_choice.h"
+#include "ui/files/file_choice.h"
 #include "ui/exercise/scenario_player.h"
 #include "ui/exercise/summary_dialog.h"
 #include "ui/teaching/action_log_model.h"

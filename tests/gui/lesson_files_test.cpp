@@ -23,7 +23,7 @@
 #include "shown_program.h"
 #include "ui/exercise/example_scenarios.h"
 #include "ui/exercise/exercise_mode.h"
-#include "ui/exercise/file_choice.h"
+#include "ui/files/file_choice.h"
 #include "ui/exercise/scenario_player.h"
 #include "ui/results/class_results_window.h"
 #include "ui/teaching/action_log_window.h"

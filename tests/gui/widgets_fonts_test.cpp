@@ -1,4 +1,4 @@
-#include <QtTest>
+#include <QTest>
 
 #include <QDir>
 #include <QFontInfo>
@@ -68,7 +68,7 @@ private slots:
     // missing would pass without testing them.
     void initTestCase() {
         const QString dir = deskFontDir();
-        QVERIFY2(!dir.isEmpty(), "no share/torvane/fonts above the test's own folder");
+        QVERIFY2(!dir.isEmpty(), "no desk fonts above the test's own folder");
         for (int cell : {kDeskFont8pt, kDeskFont10pt, kDeskFont12pt})
             for (bool bold : {false, true})
                 QVERIFY2(QDir(dir).exists(deskFontFileName(cell, bold)), qPrintable(deskFontFileName(cell, bold)));

@@ -19,7 +19,7 @@
 #include <QTreeView>
 
 #include "ui/about/taboutbox.h"
-#include "ui/exercise/file_choice.h"
+#include "ui/files/file_choice.h"
 #include "ui/teaching/action_log_window.h"
 #include "ui/teaching/relay_chart_window.h"
 #include "ui/tform1.h"

@@ -13,8 +13,8 @@
 #include <QVBoxLayout>
 
 #include "results/exercise_results.h"
-#include "ui/exercise/file_choice.h"
-#include "ui/exercise/text_file_save.h"
+#include "ui/files/file_choice.h"
+#include "ui/files/text_file_save.h"
 
 using namespace torvane;
 

@@ -16,8 +16,8 @@
 #include "exercise/exercise.h"
 #include "results/result_rows.h"
 #include "ui/escape_closes.h"
-#include "ui/exercise/file_choice.h"
-#include "ui/exercise/text_file_save.h"
+#include "ui/files/file_choice.h"
+#include "ui/files/text_file_save.h"
 #include "ui/non_modal_window.h"
 #include "ui/tform1.h"
 

@@ -2,8 +2,8 @@
 
 #include "exercise/recorded_lesson.h"
 #include "exercise/scenario_writer.h"
-#include "ui/exercise/file_choice.h"
-#include "ui/exercise/text_file_save.h"
+#include "ui/files/file_choice.h"
+#include "ui/files/text_file_save.h"
 
 void saveLessonAsScenario(QWidget* parent, const torvane::History& history, int rowNow) {
     const QString title = QStringLiteral("Zapisz jako scenariusz");

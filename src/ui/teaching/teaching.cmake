@@ -1,5 +1,6 @@
 # The teaching aids' windows and the change marks over the desk.
-target_sources(torvane_ui PRIVATE
+find_package(Qt6 REQUIRED COMPONENTS Widgets Svg)
+add_library(torvane_ui_teaching STATIC
   ${CMAKE_CURRENT_LIST_DIR}/action_log_model.h
   ${CMAKE_CURRENT_LIST_DIR}/action_log_model.cpp
   ${CMAKE_CURRENT_LIST_DIR}/action_log_window.h
@@ -15,3 +16,6 @@ target_sources(torvane_ui PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/lesson_save.h
   ${CMAKE_CURRENT_LIST_DIR}/lesson_save.cpp
 )
+# The chart is saved as SVG too; "Przebieg" is saved as a scenario.
+target_link_libraries(torvane_ui_teaching PUBLIC torvane_teaching torvane_exercise torvane_ui_widgets Qt6::Widgets
+                                   PRIVATE Qt6::Svg)

@@ -1,4 +1,4 @@
-#include "ui/exercise/file_choice.h"
+#include "ui/files/file_choice.h"
 
 #include <QFileDialog>
 #include <QMessageBox>

@@ -1,9 +1,9 @@
-#include "ui/exercise/text_file_save.h"
+#include "ui/files/text_file_save.h"
 
 #include <QFileInfo>
 #include <QSaveFile>
 
-#include "ui/exercise/file_choice.h"
+#include "ui/files/file_choice.h"
 
 bool saveTextFile(QWidget* parent, const QString& path, const QByteArray& bytes, const QString& title,
                   const QString& errorObjectName) {
