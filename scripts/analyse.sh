@@ -4,12 +4,17 @@
 #
 #   scripts/analyse.sh [BUILD_DIR]    BUILD_DIR: a configured plain build (default build/test), whose
 #                                     compile_commands.json gives clang-tidy each file's flags.
+#
+# Both analysers keep what they learnt in build/analysis-cache (TORVANE_ANALYSIS_CACHE overrides it): a
+# file that is unchanged, with every header it includes, is not analysed again; cppcheck replays its
+# findings for unchanged files, and clang-tidy remembers only clean files, so findings show every time.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root="$PWD"
 build="${1:-build/test}"
 jobs="$(nproc)"
 db="$build/compile_commands.json"
+cache="${TORVANE_ANALYSIS_CACHE:-build/analysis-cache}"
 [ -f "$db" ] || { echo "analyse: no $db; configure and build $build first" >&2; exit 2; }
 
 # The project's translation units as the build compiles them; moc's and rcc's output is generated code.
@@ -18,17 +23,15 @@ mapfile -t units < <(grep -o '"file": *"[^"]*"' "$db" | sed 's/^"file": *"//; s/
 [ ${#units[@]} -gt 0 ] || { echo "analyse: no sources of $root in $db" >&2; exit 2; }
 
 echo "analyse: clang-tidy on ${#units[@]} files"
-# clang's own count of the warnings it generated before filtering is noise; everything else is a finding.
 # Both analysers run, so that one run shows every finding.
 failed=0
-printf '%s\n' "${units[@]}" |
-  xargs -P "$jobs" -n 2 clang-tidy -p "$build" --quiet 2> >(grep -v -E '^[0-9]+ warnings? (and [0-9]+ errors? )?generated\.$' >&2) ||
-  failed=1
+python3 scripts/tidy-cached.py "$build" "$cache/clang-tidy" "$jobs" "${units[@]}" || failed=1
 
 # cppcheck reads the sources with the project's include paths and Qt's and GoogleTest's macros from its
 # own library files; system headers stay unread, which keeps it fast.
 echo "analyse: cppcheck"
-cppcheck --quiet --error-exitcode=1 --inline-suppr -j "$jobs" \
+mkdir -p "$cache/cppcheck"
+cppcheck --quiet --error-exitcode=1 --inline-suppr -j "$jobs" --cppcheck-build-dir="$cache/cppcheck" \
   --enable=warning,performance,portability --std=c++20 --language=c++ \
   --library=qt --library=googletest \
   --suppressions-list=scripts/cppcheck.supp \

@@ -24,6 +24,7 @@ other_packages=(
   desktop-file-utils appstream lintian
   clang-tidy cppcheck strace clang-format
   poppler-utils  # reads printed handouts back: their fonts and text sizes
+  ccache  # the test command's builds keep their compiled objects between runs
 )
 
 case "${1:-all}" in

@@ -1,21 +1,41 @@
 #!/usr/bin/env bash
-# Builds Torvane twice, plain and with AddressSanitizer + UndefinedBehaviorSanitizer, and runs every test in both.
+# Builds Torvane twice, plain and with AddressSanitizer + UndefinedBehaviorSanitizer, and runs every test in both;
+# checks the formatting and runs the static analysis on the plain build. Compiler warnings are errors here.
+#
+# What has not changed since the last run is not redone: both builds keep their folders, ccache keeps the
+# compiled objects in build/ccache (CCACHE_DIR overrides it) and scripts/analyse.sh keeps the files it
+# found clean in build/analysis-cache. Each step says how long the run has taken so far.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
 export QT_QPA_PLATFORM=offscreen
 jobs="$(nproc)"
 
+export CCACHE_DIR="${CCACHE_DIR:-$PWD/build/ccache}"
+export CCACHE_BASEDIR="$PWD"
+export CCACHE_MAXSIZE="${CCACHE_MAXSIZE:-4G}"
+ccache=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+
+step() { printf '\n== %s (%d s so far)\n' "$1" "$SECONDS"; }
+
+step "format"
 scripts/check-format.sh  # every C++ file as clang-format writes it
 
-cmake -S . -B build/test -DCMAKE_BUILD_TYPE=RelWithDebInfo
+step "plain build"
+cmake -S . -B build/test -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTORVANE_WERROR=ON "${ccache[@]}"
 cmake --build build/test -j"$jobs"
+step "plain tests"
 ctest --test-dir build/test --output-on-failure -j"$jobs"
+step "static analysis"
 scripts/analyse.sh build/test  # clang-tidy and cppcheck on the plain build's sources
 
-cmake -S . -B build/asan -DCMAKE_BUILD_TYPE=Debug -DTORVANE_SANITIZE=ON -DTORVANE_BUILD_BENCH=OFF
+step "sanitizer build"
+cmake -S . -B build/asan -DCMAKE_BUILD_TYPE=Debug -DTORVANE_SANITIZE=ON -DTORVANE_BUILD_BENCH=OFF \
+  -DTORVANE_WERROR=ON "${ccache[@]}"
 cmake --build build/asan -j"$jobs"
+step "sanitizer tests"
 # Qt keeps the FreeType glyphs it has loaded (the handouts' outline font among them) until exit and never frees them.
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   LSAN_OPTIONS=suppressions="$PWD/tests/gui/qt_glyph_cache.lsan.supp" \
   ctest --test-dir build/asan --output-on-failure -j"$jobs"
+step "all passed"

@@ -8,7 +8,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QString>
-#include <QtTest>
+#include <QTest>
 
 #include "ui/tform1.h"
 #include "ui/tform1_program.h"
