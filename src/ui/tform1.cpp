@@ -147,16 +147,25 @@ void TForm1::draw() {
 }
 
 void TForm1::contextMenuEvent(QContextMenuEvent* event) {
-    // Every element without a menu of its own passes the right click up to here.
-    popupMenu_->popup(event->globalPos());
+    // Every element without a menu of its own passes the right click, and the menu key, up to here.
+    showPopupMenu(*event);
     event->accept();
+}
+
+void TForm1::showPopupMenu(const QContextMenuEvent& event) {
+    popupMenu_->popup(event.globalPos());
+    // Asked for from the keyboard (the menu key, Shift+F10), its first command is highlighted, so that
+    // Enter runs it and a screen reader names it at once.
+    if (event.reason() == QContextMenuEvent::Keyboard && !popupMenu_->actions().isEmpty()) {
+        popupMenu_->setActiveAction(popupMenu_->actions().constFirst());
+    }
 }
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
     // A disabled element swallows the right click that every other element passes up to the window.
     if (event->type() == QEvent::ContextMenu && watched->isWidgetType() &&
         !static_cast<QWidget*>(watched)->isEnabled()) {
-        popupMenu_->popup(static_cast<QContextMenuEvent*>(event)->globalPos());
+        showPopupMenu(*static_cast<QContextMenuEvent*>(event));
         return true;
     }
     return QMainWindow::eventFilter(watched, event);

@@ -105,6 +105,8 @@ protected:
 private:
     StationPanels buildDesk();
     void buildMenus();
+    // The pop-up menu ("St. neutralny") where the event asks for it.
+    void showPopupMenu(const QContextMenuEvent& event);
     // The menu "NAUKA" and its items (tform1_teaching.cpp).
     void buildTeachingMenu();
     void wireHandlers();

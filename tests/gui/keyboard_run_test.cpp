@@ -3,8 +3,11 @@
 // focused element). After each step the desk is what the same step by mouse leaves, the focus has not
 // moved, and the spoken summary says what changed.
 
+#include <functional>
+
 #include <QAccessible>
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
@@ -184,13 +187,40 @@ void KeyboardRunTest::menusFromTheKeyboard() {
     QTest::keyClick(bar, Qt::Key_Escape);
     QTRY_COMPARE(QApplication::focusWidget(), focused);
 
-    // The menu key opens the pop-up menu at the focused key, as Shift+F10 does.
+    // The menu key opens the pop-up menu at the focused key with its first command highlighted, as
+    // Shift+F10 does: by its shortcut here, and by the context menu event that X11 sends for it before
+    // the key itself. A right click opens it with nothing highlighted.
     auto* popup = shown_.window().findChild<QMenu*>(QStringLiteral("PopupMenu1"));
-    QTest::keyClick(focused, Qt::Key_Menu);
-    QTRY_VERIFY(popup->isVisible());
-    QVERIFY(popup->geometry().contains(focused->mapToGlobal(focused->rect().center())));
-    QTest::keyClick(popup, Qt::Key_Escape);
-    QTRY_VERIFY(!popup->isVisible());
+    const QPoint middle = focused->rect().center();
+    const struct {
+        const char* how;
+        std::function<void()> open;
+        bool firstHighlighted;
+    } openings[] = {
+        {"menu key", [focused] { QTest::keyClick(focused, Qt::Key_Menu); }, true},
+        {"context menu from the keyboard",
+         [focused, middle] {
+             QContextMenuEvent ask(QContextMenuEvent::Keyboard, middle, focused->mapToGlobal(middle));
+             QApplication::sendEvent(focused, &ask);
+         },
+         true},
+        {"right click",
+         [focused, middle] {
+             QContextMenuEvent click(QContextMenuEvent::Mouse, middle, focused->mapToGlobal(middle));
+             QApplication::sendEvent(focused, &click);
+         },
+         false},
+    };
+    for (const auto& opening : openings) {
+        opening.open();
+        QTRY_VERIFY2(popup->isVisible(), opening.how);
+        QVERIFY2(popup->geometry().contains(focused->mapToGlobal(middle)), opening.how);
+        QAction* highlighted = popup->activeAction();
+        QCOMPARE(highlighted != nullptr ? highlighted->objectName() : QString(),
+                 opening.firstHighlighted ? QStringLiteral("Stneutralny2") : QString());
+        QTest::keyClick(popup, Qt::Key_Escape);
+        QTRY_VERIFY2(!popup->isVisible(), opening.how);
+    }
 }
 
 void KeyboardRunTest::escapeClosesTheHelpWindow() {

@@ -131,4 +131,8 @@ press s "Stacja A, wzbudzone: Dp. Stacja B, wzbudzone: Dp."
 # The menu bar from the keyboard, and back to the desk.
 press F10 "POMOC"
 press Escape "Wbl – stacja A push button"
+
+# The menu key opens the same pop-up menu as Shift+F10, its first command spoken.
+press Menu "St. neutralny"
+press Escape "Wbl – stacja A push button"
 echo "PASS"

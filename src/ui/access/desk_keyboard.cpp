@@ -2,8 +2,8 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QKeyEvent>
-#include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QRadioButton>
@@ -36,17 +36,14 @@ void openMenuBar(TForm1& window) {
     }
 }
 
-// The pop-up menu opens over the middle of the focused element, as a right click there would.
+// The pop-up menu opens over the middle of the focused element, as the window opens it for a context menu
+// asked for from the keyboard (X11 sends one for the menu key before the key itself).
 void openPopupMenu(TForm1& window) {
-    QMenu* menu = window.popupMenu();
-    const QWidget* focused = window.focusWidget();
-    const QWidget* at = focused != nullptr && focused->isVisible() ? focused : window.centralWidget();
-    menu->popup(at->mapToGlobal(at->rect().center()));
-    // Opened from the keyboard, its first command is highlighted, so that Enter runs it and a screen
-    // reader names it at once.
-    if (!menu->actions().isEmpty()) {
-        menu->setActiveAction(menu->actions().constFirst());
-    }
+    QWidget* focused = window.focusWidget();
+    QWidget* at = focused != nullptr && focused->isVisible() ? focused : window.centralWidget();
+    const QPoint middle = at->rect().center();
+    QContextMenuEvent ask(QContextMenuEvent::Keyboard, middle, at->mapToGlobal(middle));
+    QCoreApplication::sendEvent(at, &ask);
 }
 
 void addShortcut(QWidget& owner, std::string_view keys, const std::function<void()>& run) {
