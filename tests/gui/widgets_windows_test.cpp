@@ -9,6 +9,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
+#include <QTimer>
 
 #include "ui/about/taboutbox.h"
 #include "ui/fonts.h"
