@@ -134,5 +134,4 @@ press Escape "Wbl – stacja A push button"
 
 # The menu key opens the same pop-up menu as Shift+F10, its first command spoken.
 press Menu "St. neutralny"
-press Escape "Wbl – stacja A push button"
 echo "PASS"

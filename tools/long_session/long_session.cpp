@@ -5,7 +5,7 @@
 // grabbed at the start and at the end, both as Qt paints them and as the X server shows them, and
 // compared pixel by pixel.
 //
-//   long_session OUT_DIR [SECONDS]      (QT_QPA_PLATFORM=xcb, DISPLAY set; SECONDS: default 300)
+//   long_session OUT_DIR [SECONDS [--no-print]]   (QT_QPA_PLATFORM=xcb, DISPLAY set; SECONDS: default 300)
 //
 // Writes OUT_DIR/{start,end}-{menubar,about}-{painted,screen}.png and exits 1 if any pair differs.
 #include <QAbstractButton>
@@ -40,22 +40,37 @@ namespace {
 QString outDir;
 int saved = 0;
 
-// Answers every dialog the session opens, as a user would: a file name typed, OK pressed.
+// Answers every dialog the session opens, as a user would: a file name typed, OK pressed, "Tak" to
+// overwriting. Each answer is given once this slot has returned, since it may open the next dialog and
+// wait for it.
 void answerDialogs() {
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+        if (!top->isVisible())
+            continue;
+        if (auto* message = qobject_cast<QMessageBox*>(top)) {
+            std::fprintf(stderr, "message: %s\n", qPrintable(message->text()));
+            QTimer::singleShot(0, message, [message] {
+                if (QAbstractButton* yes = message->button(QMessageBox::Yes))
+                    yes->click();
+                else
+                    static_cast<QDialog*>(message)->accept();
+            });
+            return;
+        }
+    }
     for (QWidget* top : QApplication::topLevelWidgets()) {
         if (!top->isVisible())
             continue;
         if (auto* files = qobject_cast<QFileDialog*>(top)) {
             const QString suffix = ++saved % 2 == 0 ? QStringLiteral("svg") : QStringLiteral("png");
             files->selectFile(QDir(outDir).filePath(QStringLiteral("plik%1.%2").arg(saved % 4).arg(suffix)));
-            static_cast<QDialog*>(files)->accept();  // QFileDialog's own accept() is protected
-        } else if (auto* print = qobject_cast<QPrintDialog*>(top)) {
-            print->printer()->setOutputFormat(QPrinter::PdfFormat);
-            print->printer()->setOutputFileName(QDir(outDir).filePath(QStringLiteral("wydruk.pdf")));
-            static_cast<QDialog*>(print)->accept();
-        } else if (auto* message = qobject_cast<QMessageBox*>(top)) {
-            std::fprintf(stderr, "message: %s\n", qPrintable(message->text()));
-            static_cast<QDialog*>(message)->accept();
+            // QFileDialog's own accept() is protected.
+            QTimer::singleShot(0, files, [files] { static_cast<QDialog*>(files)->accept(); });
+            return;
+        }
+        if (auto* print = qobject_cast<QPrintDialog*>(top)) {
+            QTimer::singleShot(0, print, [print] { static_cast<QDialog*>(print)->accept(); });
+            return;
         }
     }
 }
@@ -128,6 +143,7 @@ int main(int argc, char* argv[]) {
     outDir = QString::fromLocal8Bit(argv[1]);
     QDir().mkpath(outDir);
     const qint64 seconds = argc > 2 ? QByteArray(argv[2]).toLongLong() : 300;
+    const bool printing = !(argc > 3 && QByteArray(argv[3]) == "--no-print");
 
     Program program(app);
     program.show();
@@ -179,7 +195,7 @@ int main(int argc, char* argv[]) {
         wait(200);
         for (QAbstractButton* button : diagrams.findChildren<QAbstractButton*>()) {
             const QString name = button->objectName();
-            if (name == QStringLiteral("drukuj") || name == QStringLiteral("zapiszJako")) {
+            if ((name == QStringLiteral("drukuj") && printing) || name == QStringLiteral("zapiszJako")) {
                 QTimer::singleShot(0, button, &QAbstractButton::click);
                 wait(1500);
             }
@@ -200,6 +216,15 @@ int main(int argc, char* argv[]) {
 
     const Grabs end = grab(form, program.aboutBox());
     save(end, QStringLiteral("end"));
+    // Every letter in a dialog opened only now, most of them drawn for the first time in this session:
+    // compare end-sample.png between a session of 0 seconds and a long one.
+    QMessageBox sample(QMessageBox::Information, QStringLiteral("Próbka"),
+                       QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ\nabcdefghijklmnopqrstuvwxyz\n0123456789 "
+                                      "/-_*?!.,:;()[]\nąćęłńóśźż ĄĆĘŁŃÓŚŹŻ"));
+    sample.show();
+    wait(500);
+    sample.grab().save(QDir(outDir).filePath(QStringLiteral("end-sample.png")));
+    sample.hide();
     bool ok = same(start.menuPainted, end.menuPainted, "menu bar, painted");
     ok = same(start.menuScreen, end.menuScreen, "menu bar, on screen") && ok;
     ok = same(start.aboutPainted, end.aboutPainted, "About box, painted") && ok;
