@@ -11,7 +11,7 @@
 #include "diagram/indicator_relays.h"
 #include "model/circuits.h"
 #include "ui/diagram/circuit_diagram_window.h"
-#include "ui/exercise/key_mark.h"
+#include "ui/key_mark.h"
 #include "ui/tform1.h"
 #include "ui/tform1_indicator.h"
 

@@ -11,6 +11,8 @@ add_library(torvane_ui_widgets STATIC
   ${CMAKE_CURRENT_LIST_DIR}/tspotlabel.cpp
   ${CMAKE_CURRENT_LIST_DIR}/fonts.h
   ${CMAKE_CURRENT_LIST_DIR}/fonts.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/key_mark.h
+  ${CMAKE_CURRENT_LIST_DIR}/key_mark.cpp
   ${CMAKE_CURRENT_LIST_DIR}/escape_closes.h
   ${CMAKE_CURRENT_LIST_DIR}/non_modal_window.h
   ${CMAKE_CURRENT_LIST_DIR}/non_modal_window.cpp

@@ -16,8 +16,8 @@
 #include "monkey_driver.h"
 #include "monkey_invariants.h"
 #include "ui/exercise/exercise_mode.h"
-#include "ui/files/file_choice.h"
 #include "ui/exercise/scenario_player.h"
+#include "ui/files/file_choice.h"
 #include "ui/tform1.h"
 #include "ui/tform1_program.h"
 

@@ -11,8 +11,6 @@ add_library(torvane_ui_exercise STATIC
   ${CMAKE_CURRENT_LIST_DIR}/exercise_bar.cpp
   ${CMAKE_CURRENT_LIST_DIR}/summary_dialog.h
   ${CMAKE_CURRENT_LIST_DIR}/summary_dialog.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/key_mark.h
-  ${CMAKE_CURRENT_LIST_DIR}/key_mark.cpp
   ${CMAKE_CURRENT_LIST_DIR}/scenario_player.h
   ${CMAKE_CURRENT_LIST_DIR}/scenario_player.cpp
   ${CMAKE_CURRENT_LIST_DIR}/exercise_mode.h

@@ -17,9 +17,9 @@
 #include "ui/exercise/example_scenarios.h"
 #include "ui/exercise/exercise_bar.h"
 #include "ui/exercise/exercise_dialogs.h"
-#include "ui/files/file_choice.h"
 #include "ui/exercise/scenario_player.h"
 #include "ui/exercise/summary_dialog.h"
+#include "ui/files/file_choice.h"
 #include "ui/results/class_results_window.h"
 #include "ui/tform1.h"
 

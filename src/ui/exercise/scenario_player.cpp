@@ -9,7 +9,7 @@
 #include "exercise/action_labels.h"
 #include "ui/desk_events.h"
 #include "ui/exercise/bar_placement.h"
-#include "ui/exercise/key_mark.h"
+#include "ui/key_mark.h"
 #include "ui/tform1.h"
 
 using torvane::UserAction;

@@ -1,4 +1,4 @@
-#include "ui/exercise/key_mark.h"
+#include "ui/key_mark.h"
 
 #include <QEvent>
 #include <QPainter>
