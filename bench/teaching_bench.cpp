@@ -1,6 +1,7 @@
 // The teaching windows against one frame (16 ms): opening "Przebieg" and the relay chart, and
-// repainting the chart, with a session of 10,000 actions, the most the history keeps; and what
-// following the desk costs the chart per action. Run offscreen:
+// repainting the chart, with a session of 10,000 actions, the most the history keeps; what following
+// the desk costs the chart per action; and an action with "Przebieg" open on a full log (each action
+// drops the oldest entry) beside one on a log of 100. Run offscreen:
 //   QT_QPA_PLATFORM=offscreen bench/teaching_bench
 
 #include <benchmark/benchmark.h>
@@ -80,6 +81,35 @@ void BM_BuildRelayChart(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_BuildRelayChart)->Unit(benchmark::kMicrosecond);
+
+// One action with "Przebieg" open, its entry taken in and the list drawn, on a log of `range(0)` entries.
+// A fixed count of actions keeps the short log short (100 to 400 entries).
+void BM_ActionWithLogOpen(benchmark::State& state) {
+    constexpr UserAction pair[] = {UserAction::bwbl1, UserAction::Button2};  // leaves the desk as it was
+    torvane::DeskSession desk;
+    desk.FormCreate();
+    for (std::int64_t i = 0; i < state.range(0); ++i) {
+        desk.perform(pair[i % 2]);
+    }
+    ActionLogWindow window(desk.history());
+    window.show();
+    QCoreApplication::processEvents();
+    std::size_t next = 0;
+    for (auto _ : state) {
+        desk.perform(pair[next++ % 2]);
+        window.follow();
+        QCoreApplication::processEvents();  // the scroll to the newest entry
+        window.repaint();
+    }
+    state.counters["entries"] = static_cast<double>(desk.history().size());
+}
+BENCHMARK(BM_ActionWithLogOpen)
+    ->Arg(100)
+    ->Arg(torvane::History::capacity)
+    ->Iterations(300)
+    ->Repetitions(3)
+    ->ReportAggregatesOnly(true)
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

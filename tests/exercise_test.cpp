@@ -2,8 +2,11 @@
 // scoring and the summary, and reading instructors' scenario files.
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdint>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <random>
@@ -15,6 +18,7 @@
 #include "exercise/scenario_file.h"
 #include "exercise/shadow_run.h"
 #include "exercise/task_draw.h"
+#include "exercise/user_file.h"
 
 namespace torvane {
 namespace {
@@ -357,6 +361,103 @@ TEST(ScenarioFile, BadInputsGetAMessageNamingTheFileAndLine) {
         << "exactly 1 MiB is still read";
     EXPECT_EQ(unreadableScenarioMessage("/x/s.txt", "Brak dostępu"),
               "Nie można odczytać pliku „/x/s.txt”: Brak dostępu.");
+}
+
+TEST(ScenarioFile, TooLargeSaysTheRealSizeInPolishNumber) {
+    const struct {
+        std::uint64_t size;
+        const char* said;
+    } cases[] = {
+        {2'097'170, "2097170 bajtów"}, {1'048'577, "1048577 bajtów"}, {1'048'582, "1048582 bajty"},
+        {1'048'612, "1048612 bajtów"}, {1'048'624, "1048624 bajty"},  {5'000'000'000, "5000000000 bajtów"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(tooLargeScenarioMessage("s.txt", c.size),
+                  std::string("Plik „s.txt” jest za duży (") + c.said + "): scenariusz może mieć najwyżej 1 MiB.");
+    }
+}
+
+// A file chosen by the user: only a regular file is read, nothing blocks, and a large file is known by its
+// real size rather than by how much of it was read.
+class UserFileTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        char pattern[] = "/tmp/torvane-user-file-XXXXXX";
+        ASSERT_NE(::mkdtemp(pattern), nullptr);
+        dir_ = pattern;
+    }
+    void TearDown() override { std::filesystem::remove_all(dir_); }
+    std::string write(const std::string& name, const std::string& bytes) const {
+        const std::string path = dir_ + "/" + name;
+        std::ofstream(path, std::ios::binary) << bytes;
+        return path;
+    }
+    std::string dir_;
+};
+
+TEST_F(UserFileTest, ReadsARegularFileWhole) {
+    const std::string bytes = std::string("bwbl1\n", 6) + std::string(40'000, '#');
+    const UserFile file = readUserFile(write("s.txt", bytes), maxScenarioBytes);
+    EXPECT_EQ(file.problem, UserFile::Problem::None);
+    EXPECT_EQ(file.bytes, bytes);
+    EXPECT_EQ(file.size, bytes.size());
+    const UserFile exact = readUserFile(write("e.txt", std::string(1000, 'x')), 1000);
+    EXPECT_EQ(exact.problem, UserFile::Problem::None) << "exactly the limit is still read";
+}
+
+TEST_F(UserFileTest, RandomBytesComeBackWholeOrAsTooLarge) {
+    std::mt19937 random(20);
+    for (int round = 0; round < 40; ++round) {
+        std::string bytes(random() % 70'000, '\0');
+        for (char& c : bytes) {
+            c = static_cast<char>(random() & 0xFFu);
+        }
+        const std::size_t limit = random() % 70'000;
+        SCOPED_TRACE(std::to_string(bytes.size()) + " bytes, limit " + std::to_string(limit));
+        const UserFile file = readUserFile(write("r.bin", bytes), limit);
+        EXPECT_EQ(file.size, bytes.size());
+        if (bytes.size() <= limit) {
+            EXPECT_EQ(file.problem, UserFile::Problem::None);
+            EXPECT_EQ(file.bytes, bytes);
+        } else {
+            EXPECT_EQ(file.problem, UserFile::Problem::TooLarge);
+        }
+    }
+}
+
+TEST_F(UserFileTest, RefusesWhatIsNotARegularFileWithoutBlocking) {
+    const std::string fifo = dir_ + "/potok";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    ASSERT_EQ(::symlink(fifo.c_str(), (dir_ + "/do-potoku").c_str()), 0);
+    const struct {
+        std::string path;
+        std::string reason;
+    } cases[] = {
+        {fifo, "nie jest zwykłym plikiem (to potok nazwany)"},
+        {dir_ + "/do-potoku", "nie jest zwykłym plikiem (to potok nazwany)"},
+        {"/dev/zero", "nie jest zwykłym plikiem (to urządzenie)"},
+        {dir_, "nie jest zwykłym plikiem (to folder)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path);
+        // A pipe with no writer would hold a blocking open or read here for ever.
+        const UserFile file = readUserFile(c.path, maxScenarioBytes);
+        EXPECT_EQ(file.problem, UserFile::Problem::NotRegular);
+        EXPECT_EQ(file.reason, c.reason);
+        EXPECT_TRUE(file.bytes.empty());
+    }
+}
+
+TEST_F(UserFileTest, TooLargeAndMissingAreNamed) {
+    const UserFile large = readUserFile(write("d.txt", std::string(2'097'170, '\n')), maxScenarioBytes);
+    EXPECT_EQ(large.problem, UserFile::Problem::TooLarge);
+    EXPECT_EQ(large.size, 2'097'170u);
+    EXPECT_TRUE(large.bytes.empty()) << "nothing of it is kept";
+
+    const UserFile missing = readUserFile(dir_ + "/brak.txt", maxScenarioBytes);
+    EXPECT_EQ(missing.problem, UserFile::Problem::Missing);
+    EXPECT_EQ(missing.reason, "plik nie istnieje");
+    EXPECT_EQ(readUserFile(dir_ + "/s.txt/x", maxScenarioBytes).problem, UserFile::Problem::Missing);
 }
 
 TEST(ScenarioFile, TheExampleInTheRepositoryIsRead) {

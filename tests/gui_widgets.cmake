@@ -15,6 +15,7 @@ torvane_widget_test(widgets_spotlabel_test)
 torvane_widget_test(widgets_fonts_test)
 torvane_widget_test(widgets_fonts_fallback_test)
 torvane_widget_test(widgets_windows_test)
+torvane_widget_test(widgets_save_file_test)
 
 # The build step that cuts the desk's strikes, on the real font and on damaged copies.
 add_test(NAME fonts_cut_strike_test

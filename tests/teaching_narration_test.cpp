@@ -301,11 +301,11 @@ TEST(ChangeMarksTest, EveryIndicatorMapsToTheRelayItShows) {
         {Indicator::cw2, "W"},     {Indicator::cdko2, "dKo"}, {Indicator::cpwy2, "Pwy"},
     };
     for (const auto& [indicator, relay] : table) {
-        EXPECT_EQ(relayFieldName(indicatorSource(indicator).relay), relay);
-        EXPECT_TRUE(indicatorSource(indicator).shows);
+        EXPECT_EQ(relayFieldName(relayOfIndicator(indicator).relay), relay);
+        EXPECT_TRUE(relayOfIndicator(indicator).shows);
     }
-    EXPECT_EQ(indicatorSource(Indicator::cic1).station, Station::A);
-    EXPECT_EQ(indicatorSource(Indicator::cic2).station, Station::B);
+    EXPECT_EQ(relayOfIndicator(Indicator::cic1).station, Station::A);
+    EXPECT_EQ(relayOfIndicator(Indicator::cic2).station, Station::B);
     // Station A's W, Z, dKo and Pwy indicators never show a change, even if those flags moved.
     BlockModel before;
     BlockModel after;

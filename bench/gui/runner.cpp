@@ -193,12 +193,14 @@ int main(int argc, char* argv[]) {
     const std::string clicks = std::to_string(static_cast<int>(options["--clicks"]));
     const int clickRounds = static_cast<int>(options["--click-rounds"]);
 
-    Figure startup{"start-up to first painted frame", {}, {}, "ms", 1.2, {}};
-    Figure memory{"peak memory (max RSS) at first frame", {}, {}, "MiB", 1.1, {}};
-    Figure idle{"idle CPU, six lamps blinking", {}, {}, "% of a core", {}, 0.2};
-    Figure idleTypical{"  per median blink cycle", {}, {}, "% of a core", {}, 0.2};
-    Figure click{"click with its repaint", {}, {}, "us", 1.3, {}};
-    Figure clickCpu{"  its CPU in this process", {}, {}, "us", {}, {}};
+    Figure startup{"start-up to first painted frame", {}, {}, "ms", 1.05, {}};
+    Figure memory{"peak memory (max RSS) at first frame", {}, {}, "MiB", 1.05, {}};
+    Figure idle{"idle CPU, six lamps blinking", {}, {}, "% of a core", 1.0, {}};
+    Figure idleTypical{"  per median blink cycle", {}, {}, "% of a core", 1.0, {}};
+    // The wall time of a click waits on the display server, which load on the machine sways: the click's
+    // own CPU is what the program answers for.
+    Figure click{"click with its repaint", {}, {}, "us", {}, {}};
+    Figure clickCpu{"  its CPU in this process", {}, {}, "us", 1.1, {}};
 
     // Warm the page cache and fontconfig's caches for both before anything is counted.
     for (int i = 0; i < 2; ++i) {

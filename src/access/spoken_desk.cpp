@@ -6,22 +6,22 @@
 #include <vector>
 
 #include "model/fault_kind.h"
+#include "panel/indicator_relays.h"
 
 namespace torvane {
 
 namespace {
 
-// The relay each indicator shows, as its label reads; both panels list them in the same order.
-constexpr std::array<std::string_view, indicatorCount / 2> relayLabels{
-    "Wbl", "Op", "Dp", "Poz", "Zwbl", "Nc", "Ic", "Lzs", "Pwl", "Zp", "W", "Z", "dKo", "Pwy",
-};
-
-std::string relayOf(std::size_t indicator) {
-    const bool stationB = indicator >= relayLabels.size();
-    return std::string(relayLabels[indicator % relayLabels.size()]) + (stationB ? " B" : " A");
+// The relay an indicator shows, as its label reads.
+std::string relayLabel(std::size_t indicator) {
+    return std::string(relayFieldName(relayOfIndicator(static_cast<Indicator>(indicator)).relay));
 }
 
-std::string stationOf(std::size_t indicator) { return indicator >= relayLabels.size() ? "B" : "A"; }
+std::string stationOf(std::size_t indicator) {
+    return relayOfIndicator(static_cast<Indicator>(indicator)).station == Station::A ? "A" : "B";
+}
+
+std::string relayOf(std::size_t indicator) { return relayLabel(indicator) + ' ' + stationOf(indicator); }
 
 struct SpokenLamp {
     Lamp lamp;
@@ -112,7 +112,7 @@ std::vector<std::string> energised(const PanelState& panel, std::size_t first, s
     std::vector<std::string> relays;
     for (std::size_t i = first; i < last; ++i) {
         if (panel.indicators[i].checked) {
-            relays.push_back(std::string(relayLabels[i % relayLabels.size()]));
+            relays.push_back(relayLabel(i));
         }
     }
     return relays;
@@ -150,14 +150,12 @@ std::string changeSummary(const DeskSnapshot& before, const DeskSnapshot& after)
 
     for (std::size_t i = 0; i < indicatorCount; ++i) {
         if (marked(now.indicators[i]) && !marked(was.indicators[i])) {
-            addSentence(text, "Przerwa w obwodzie " + std::string(relayLabels[i % relayLabels.size()]) + " stacji " +
-                                  stationOf(i));
+            addSentence(text, "Przerwa w obwodzie " + relayLabel(i) + " stacji " + stationOf(i));
         }
     }
     for (std::size_t i = 0; i < indicatorCount; ++i) {
         if (!marked(now.indicators[i]) && marked(was.indicators[i])) {
-            addSentence(text, "Koniec przerwy w obwodzie " + std::string(relayLabels[i % relayLabels.size()]) +
-                                  " stacji " + stationOf(i));
+            addSentence(text, "Koniec przerwy w obwodzie " + relayLabel(i) + " stacji " + stationOf(i));
         }
     }
 
@@ -203,7 +201,7 @@ std::string changeSummary(const DeskSnapshot& before, const DeskSnapshot& after)
 std::string wholeState(const DeskSnapshot& desk) {
     const PanelState& panel = desk.panel;
     std::string text;
-    const std::size_t half = relayLabels.size();
+    const std::size_t half = panelRelayOrder.size();
     for (const auto& [station, first] : {std::pair{"A", std::size_t{0}}, std::pair{"B", half}}) {
         const std::vector<std::string> relays = energised(panel, first, first + half);
         addSentence(text,
@@ -234,7 +232,7 @@ std::string wholeState(const DeskSnapshot& desk) {
     std::vector<std::string> broken;
     for (std::size_t i = 0; i < indicatorCount; ++i) {
         if (marked(panel.indicators[i])) {
-            broken.push_back(std::string(relayLabels[i % relayLabels.size()]) + " stacji " + stationOf(i));
+            broken.push_back(relayLabel(i) + " stacji " + stationOf(i));
         }
     }
     addList(text, "Przerwa w obwodzie ", broken);

@@ -47,13 +47,7 @@ constexpr std::array<Words, userActionCount> words{{
     {"semafor D", "klawisz semafora D na schemacie (nieczynny)"},
 }};
 
-std::string rowText(int row) {
-    std::string_view text = faultRowTexts[static_cast<std::size_t>(row)];
-    while (!text.empty() && text.back() == ' ') {
-        text.remove_suffix(1);
-    }
-    return std::string(text);
-}
+std::string rowText(int row) { return std::string(faultName(faultAtRow(row))); }
 
 }  // namespace
 

@@ -86,13 +86,7 @@ std::string formatDuration(std::int64_t milliseconds) {
     return std::to_string(seconds / 60) + (rest < 10 ? ":0" : ":") + std::to_string(rest);
 }
 
-std::string rowName(FaultKind row) {
-    std::string name(faultRowTexts[static_cast<std::size_t>(row)]);
-    while (!name.empty() && name.back() == ' ') {
-        name.pop_back();
-    }
-    return name;
-}
+std::string rowName(FaultKind row) { return std::string(faultName(row)); }
 
 const SummaryRow& summaryHeaders() {
     static const SummaryRow headers{"Zadanie", "Usterka", "Odpowiedź", "Wynik", "Czynności", "Czas", "Uwagi"};

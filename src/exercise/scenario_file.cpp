@@ -1,5 +1,7 @@
 #include "exercise/scenario_file.h"
 
+#include "exercise/user_file.h"
+
 #include "exercise/step_suggestions.h"
 
 namespace torvane {
@@ -83,8 +85,7 @@ ScenarioReading failure(std::string message) { return {std::nullopt, std::move(m
 
 ScenarioReading parseScenario(std::string_view bytes, std::string_view fileName) {
     if (bytes.size() > maxScenarioBytes) {
-        return failure(fileWords(fileName) + " jest za duży (" + std::to_string(bytes.size()) +
-                       " bajtów): scenariusz może mieć najwyżej 1 MiB.");
+        return failure(tooLargeScenarioMessage(fileName, bytes.size()));
     }
     constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
     if (bytes.starts_with(byteOrderMark)) {
@@ -146,6 +147,10 @@ ScenarioReading parseScenario(std::string_view bytes, std::string_view fileName)
     }
     scenario.closingNarration = std::move(narration);
     return {std::move(scenario), {}};
+}
+
+std::string tooLargeScenarioMessage(std::string_view fileName, std::uint64_t size) {
+    return fileWords(fileName) + " jest za duży (" + byteCountWords(size) + "): scenariusz może mieć najwyżej 1 MiB.";
 }
 
 std::string unreadableScenarioMessage(std::string_view fileName, std::string_view reason) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -35,7 +36,10 @@ struct ScenarioReading {
 // A UTF-8 byte order mark and Windows line ends are accepted.
 [[nodiscard]] ScenarioReading parseScenario(std::string_view bytes, std::string_view fileName);
 
-// The message for a file that could not be read at all; `reason` is the system's own words.
+// The message for a file of `size` bytes, more than a scenario may have.
+[[nodiscard]] std::string tooLargeScenarioMessage(std::string_view fileName, std::uint64_t size);
+
+// The message for a file that could not be read at all; `reason` says why, in Polish.
 [[nodiscard]] std::string unreadableScenarioMessage(std::string_view fileName, std::string_view reason);
 
 }  // namespace torvane

@@ -92,11 +92,7 @@ std::string circuitWords(FaultKind fault) {
         case FaultKind::ZpFault: return "przekaźnika ZP";
         default: break;
     }
-    std::string_view row = faultRowTexts[static_cast<std::size_t>(fault)];
-    while (!row.empty() && row.back() == ' ') {
-        row.remove_suffix(1);
-    }
-    return "przekaźnika " + std::string(row);
+    return "przekaźnika " + std::string(faultName(fault));
 }
 
 std::string explanationText(const Explanation& explanation) {

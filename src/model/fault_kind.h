@@ -41,6 +41,15 @@ static_assert(!faultRowTexts.back().empty(), "a row text is missing: the array f
     return faultRowTexts[static_cast<std::size_t>(faultRow(faultAtRow(faultRow(fault))))];  // out of range: row 0
 }
 
+// The row's caption as prose and labels want it: without the blank the selector shows after "Nc".
+[[nodiscard]] constexpr std::string_view faultName(FaultKind fault) {
+    std::string_view text = faultRowText(fault);
+    while (!text.empty() && text.back() == ' ') {
+        text.remove_suffix(1);
+    }
+    return text;
+}
+
 // A fixed set of faults that one action may bring into force (NoFault in it: the action may also
 // take a fault out of force).
 class FaultSet {

@@ -6,6 +6,7 @@
 #include <variant>
 
 #include "exercise/exercise.h"
+#include "exercise/user_file.h"
 
 namespace torvane {
 
@@ -245,10 +246,14 @@ std::string resultsCsv(const std::vector<ResultRow>& rows) {
     return text;
 }
 
+std::string tooLargeResultsMessage(std::string_view fileName, std::uint64_t size) {
+    return "Plik " + quoted(fileName) + " jest za duży (" + byteCountWords(size) +
+           "): plik wyników może mieć najwyżej 1 MiB.";
+}
+
 ResultsReading readResults(std::string_view bytes, std::string_view fileName) {
     if (bytes.size() > maxResultsBytes) {
-        return failure("Plik " + quoted(fileName) + " jest za duży (" + std::to_string(bytes.size()) +
-                       " bajtów): plik wyników może mieć najwyżej 1 MiB.");
+        return failure(tooLargeResultsMessage(fileName, bytes.size()));
     }
     if (bytes.starts_with(byteOrderMark)) {
         bytes.remove_prefix(byteOrderMark.size());

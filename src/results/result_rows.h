@@ -46,4 +46,7 @@ struct ResultsReading {
 // not have, a verdict that contradicts the answer) is refused with the file and the line named.
 [[nodiscard]] ResultsReading readResults(std::string_view bytes, std::string_view fileName);
 
+// What is said of a results file over the limit, with its real size.
+[[nodiscard]] std::string tooLargeResultsMessage(std::string_view fileName, std::uint64_t size);
+
 }  // namespace torvane

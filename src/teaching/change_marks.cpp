@@ -3,28 +3,10 @@
 #include "panel/relay_words.h"
 
 namespace torvane {
-namespace {
-
-using enum RelayField;
-
-// In Indicator order: each station's panel shows Wbl, Op, Dp, Poz, Zwbl, Nc, Ic, Lzs, Pwl, Zp, W, Z, dKo, Pwy.
-constexpr std::array<RelayField, 14> panelRelays{Wbl, Op, Dp, Poz, Zwbl, Nc, Ic, Lzs, Pwl, Zp, W, Z, dKo, Pwy};
-static_assert(2 * panelRelays.size() == indicatorCount);
-
-}  // namespace
-
-IndicatorSource indicatorSource(Indicator indicator) {
-    const auto i = static_cast<std::size_t>(indicator);
-    const Station station = i < panelRelays.size() ? Station::A : Station::B;
-    const RelayField relay = panelRelays[i % panelRelays.size()];
-    const bool shows = station == Station::B || (relay != W && relay != Z && relay != dKo && relay != Pwy);
-    return {station, relay, shows};
-}
-
 IndicatorChanges relayChanges(const BlockModel& before, const BlockModel& after) {
     IndicatorChanges changes{};
     for (std::size_t i = 0; i < indicatorCount; ++i) {
-        const IndicatorSource source = indicatorSource(static_cast<Indicator>(i));
+        const IndicatorRelay source = relayOfIndicator(static_cast<Indicator>(i));
         if (!source.shows) {
             continue;
         }

@@ -5,18 +5,11 @@
 
 #include "model/block_model.h"
 #include "model/relay_field.h"
+#include "panel/indicator_relays.h"
 #include "panel/panel_state.h"
 #include "teaching/history.h"
 
 namespace torvane {
-
-// The relay an indicator shows. Station A's W, Z, dKo and Pwy indicators show nothing (`shows` false).
-struct IndicatorSource {
-    Station station = Station::A;
-    RelayField relay = RelayField::Wbl;
-    bool shows = true;
-};
-[[nodiscard]] IndicatorSource indicatorSource(Indicator indicator);
 
 enum class RelayChange : std::uint8_t { Unchanged, PickedUp, Dropped };
 

@@ -1,5 +1,7 @@
 #include "teaching/desk_session.h"
 
+#include <utility>
+
 namespace torvane {
 
 const ActionRecord& DeskSession::perform(UserAction action) {
@@ -14,7 +16,7 @@ const ActionRecord& DeskSession::perform(UserAction action) {
     record.trace = trace_;
     record.after = sim_.model();
     record.panelAfter = sim_.panel();
-    history_.add(record);
+    history_.add(std::move(record));
     return history_.back();
 }
 

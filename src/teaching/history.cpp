@@ -1,5 +1,7 @@
 #include "teaching/history.h"
 
+#include <utility>
+
 namespace torvane {
 
 void History::add(ActionRecord record) {
@@ -8,7 +10,7 @@ void History::add(ActionRecord record) {
         records_.pop_front();
         ++dropped_;
     }
-    records_.push_back(record);
+    records_.push_back(std::move(record));
 }
 
 std::size_t History::chartStart() const {

@@ -18,14 +18,8 @@ std::string relayName(RelayField field, Station s) {
 
 std::string_view stateWord(bool energised) { return words::relayState(energised); }
 
-// "Nc " is shown with its trailing blank; prose does not want it.
-std::string faultName(FaultKind fault) {
-    std::string_view text = faultRowText(fault);
-    while (!text.empty() && text.back() == ' ') {
-        text.remove_suffix(1);
-    }
-    return std::string(text);
-}
+// The fault's name in a sentence.
+std::string faultText(FaultKind fault) { return std::string(faultName(fault)); }
 
 // The contact that names a path: a key's contact if it has one, else its first front contact.
 std::string pathContact(const TraceStep& step, bool& throughKey) {
@@ -84,7 +78,7 @@ std::string relayOutcome(const TraceStep& step) {
 // An evaluation under its own circuit's fault, the fault named.
 std::string brokenEvaluation(const TraceStep& step) {
     std::string name = relayName(step.relay(), step.storedAt);
-    const std::string fault = "usterka " + faultName(step.fault());
+    const std::string fault = "usterka " + faultText(step.fault());
     switch (circuit_data::all[step.item].faultEffect) {
         case FaultEffect::OpenCircuit:
             return name + (step.changed() ? " " : " pozostaje ") + std::string(stateWord(step.after)) +
@@ -263,15 +257,15 @@ std::string guardEntry(const TraceStep& step) {
 std::string faultArmed(const TraceStep& step, bool entry) {
     if (step.fault() != step.faultBefore()) {
         if (step.fault() == FaultKind::NoFault) {
-            return "usterka " + faultName(step.faultBefore()) + " przestaje działać";
+            return "usterka " + faultText(step.faultBefore()) + " przestaje działać";
         }
-        return "działa usterka " + faultName(step.fault());
+        return "działa usterka " + faultText(step.fault());
     }
     if (entry) {
         return "";
     }
     return step.fault() == FaultKind::NoFault ? "żadna usterka nie działa"
-                                              : "nadal działa usterka " + faultName(step.fault());
+                                              : "nadal działa usterka " + faultText(step.fault());
 }
 
 std::string faultChosen(const TraceStep& step, NarrationOptions options, bool entry) {
@@ -281,7 +275,7 @@ std::string faultChosen(const TraceStep& step, NarrationOptions options, bool en
     if (entry && step.fault() == step.faultBefore()) {
         return "";
     }
-    return "wybrano „" + faultName(step.fault()) + "”";
+    return "wybrano „" + faultText(step.fault()) + "”";
 }
 
 std::string faultsCleared(const TraceStep& step, NarrationOptions options) {
@@ -291,13 +285,13 @@ std::string faultsCleared(const TraceStep& step, NarrationOptions options) {
     if (step.faultBefore() == FaultKind::NoFault) {
         return "usterki skasowane (żadna nie działała)";
     }
-    return "usterka " + faultName(step.faultBefore()) + " usunięta";
+    return "usterka " + faultText(step.faultBefore()) + " usunięta";
 }
 
 std::string outlineStep(const TraceStep& step) {
-    const IndicatorSource source = indicatorSource(step.indicator());
+    const IndicatorRelay source = relayOfIndicator(step.indicator());
     const std::string name = relayName(source.relay, source.station);
-    return step.after ? "wskaźnik " + name + " obwiedziony na czerwono (usterka " + faultName(step.fault()) + ")"
+    return step.after ? "wskaźnik " + name + " obwiedziony na czerwono (usterka " + faultText(step.fault()) + ")"
                       : "czerwona obwódka wskaźnika " + name + " zdjęta";
 }
 
@@ -310,7 +304,7 @@ std::string stepText(const TraceStep& step, NarrationOptions options, bool entry
             if (hide || step.faultBefore() == FaultKind::NoFault) {
                 return "";
             }
-            return "usterka " + faultName(step.faultBefore()) + " przestaje działać do końca tej sekwencji";
+            return "usterka " + faultText(step.faultBefore()) + " przestaje działać do końca tej sekwencji";
         case StepKind::FaultChosen: return faultChosen(step, options, entry);
         case StepKind::FaultsCleared: return faultsCleared(step, options);
         case StepKind::BasicState:

@@ -2,19 +2,15 @@
 
 #include <algorithm>
 
+#include "panel/indicator_relays.h"
+
 namespace torvane {
 
 namespace {
 
-// Each row's relay flag, in indicator panel order.
-constexpr std::array<bool StationRelays::*, chartRowCount / 2> rowFlags{
-    &StationRelays::Wbl, &StationRelays::Op, &StationRelays::Dp,  &StationRelays::Poz, &StationRelays::Zwbl,
-    &StationRelays::Nc,  &StationRelays::Ic, &StationRelays::Lzs, &StationRelays::Pwl, &StationRelays::Zp,
-    &StationRelays::W,   &StationRelays::Z,  &StationRelays::dKo, &StationRelays::Pwy,
-};
-constexpr std::array<std::string_view, chartRowCount / 2> rowNames{
-    "Wbl", "Op", "Dp", "Poz", "Zwbl", "Nc", "Ic", "Lzs", "Pwl", "Zp", "W", "Z", "dKo", "Pwy",
-};
+// A row for each indicator of the desk, in the same order.
+static_assert(chartRowCount == indicatorCount);
+IndicatorRelay rowRelay(std::size_t row) { return relayOfIndicator(static_cast<Indicator>(row)); }
 
 constexpr std::array<std::string_view, userActionCount> columnLabels{
     "Wbl A",
@@ -64,7 +60,7 @@ const std::array<ChartRow, chartRowCount>& chartRows() {
     static const std::array<ChartRow, chartRowCount> rows = [] {
         std::array<ChartRow, chartRowCount> made{};
         for (std::size_t i = 0; i < chartRowCount; ++i) {
-            made[i] = {i < rowNames.size() ? Station::A : Station::B, rowNames[i % rowNames.size()]};
+            made[i] = {rowRelay(i).station, relayFieldName(rowRelay(i).relay)};
         }
         return made;
     }();
@@ -72,8 +68,7 @@ const std::array<ChartRow, chartRowCount>& chartRows() {
 }
 
 bool energised(const BlockModel& model, std::size_t row) {
-    const StationRelays& relays = model.relays(row < rowFlags.size() ? Station::A : Station::B);
-    return relays.*rowFlags[row % rowFlags.size()];
+    return relayState(model.relays(rowRelay(row).station), rowRelay(row).relay);
 }
 
 std::string_view columnLabel(UserAction action) { return columnLabels[static_cast<std::size_t>(action)]; }

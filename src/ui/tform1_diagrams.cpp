@@ -8,8 +8,8 @@
 #include <QMenu>
 
 #include "diagram/block_circuits.h"
-#include "diagram/indicator_relays.h"
 #include "model/circuits.h"
+#include "panel/indicator_relays.h"
 #include "ui/diagram/circuit_diagram_window.h"
 #include "ui/key_mark.h"
 #include "ui/tform1.h"
@@ -26,7 +26,7 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() == QEvent::MouseButtonDblClick) {
-            const torvane::diagram::IndicatorRelay r = torvane::diagram::relayOfIndicator(indicator_);
+            const torvane::IndicatorRelay r = torvane::relayOfIndicator(indicator_);
             form_.openCircuitDiagram(r.relay, r.station);
             return true;
         }
@@ -60,14 +60,14 @@ void TForm1::addCircuitDiagrams() {
 CircuitDiagramWindow& TForm1::circuitDiagrams() {
     if (circuitDiagrams_ == nullptr) {
         circuitDiagrams_ = new CircuitDiagramWindow(controller_.session(), torvane::diagram::blockCircuits(), this);
-        connect(this, &TForm1::actionPerformed, circuitDiagrams_, &CircuitDiagramWindow::refresh);
+        connect(this, &TForm1::actionPerformed, circuitDiagrams_, &CircuitDiagramWindow::followDesk);
         // "Krok po kroku" marks the indicator of the relay each step evaluates; the mark is drawn over the
         // desk and changes nothing on it.
         auto* stepMark = new KeyMark(this);
         stepMark->setObjectName(QStringLiteral("znacznikKroku"));
         connect(circuitDiagrams_, &CircuitDiagramWindow::stepRelayShown, this,
                 [this, stepMark](bool shown, torvane::RelayField relay, torvane::Station station) {
-                    const auto indicator = torvane::diagram::indicatorOfRelay(relay, station);
+                    const auto indicator = torvane::indicatorOfRelay(relay, station);
                     stepMark->markElement(shown && indicator ? indicators_[static_cast<std::size_t>(*indicator)]
                                                              : nullptr);
                 });

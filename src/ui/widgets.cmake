@@ -18,10 +18,12 @@ add_library(torvane_ui_widgets STATIC
   ${CMAKE_CURRENT_LIST_DIR}/non_modal_window.cpp
   ${CMAKE_CURRENT_LIST_DIR}/window_system_focus.h
   ${CMAKE_CURRENT_LIST_DIR}/window_system_focus.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/desk_follower.h
+  ${CMAKE_CURRENT_LIST_DIR}/desk_follower.cpp
   ${CMAKE_CURRENT_LIST_DIR}/files/file_choice.h
   ${CMAKE_CURRENT_LIST_DIR}/files/file_choice.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/files/text_file_save.h
-  ${CMAKE_CURRENT_LIST_DIR}/files/text_file_save.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/files/save_file.h
+  ${CMAKE_CURRENT_LIST_DIR}/files/save_file.cpp
   ${CMAKE_CURRENT_LIST_DIR}/upom/help_text.h
   ${CMAKE_CURRENT_LIST_DIR}/upom/help_text.cpp
   ${CMAKE_CURRENT_LIST_DIR}/upom/tform2.h

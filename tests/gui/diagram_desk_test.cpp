@@ -98,6 +98,17 @@ void DiagramDeskTest::followsTheDeskLive() {
     for (const DiagramContact& c : diagrams()->canvas()->diagram().contacts) {
         QCOMPARE(c.closed, contactClosed(c.contact, Station::A, now));
     }
+
+    // Closed, the window is not redrawn after each action; shown again, it has caught up.
+    diagrams()->close();
+    shown_.click("bwbl1");
+    shown_.click("bpoz2");
+    QVERIFY(!opEnergised());  // still the drawing of before
+    diagrams()->showNonModal();
+    QVERIFY(opEnergised());
+    QCOMPARE(diagrams()->findChild<QLabel*>(QStringLiteral("przebieg"))->text(),
+             QStringLiteral("Ostatnia akcja: ") +
+                 QString::fromStdString(entryText(shown_.window().session().history().back())));
 }
 
 void DiagramDeskTest::anotherCircuitIsShownFromItsStart() {

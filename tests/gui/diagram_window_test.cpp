@@ -228,7 +228,7 @@ void DiagramWindowTest::exportsPngAndSvgAndLeavesNothingOnError() {
 
     const QString missing = dir.filePath(QStringLiteral("nie ma/obwód.png"));
     const QString error = window_->exportTo(missing);
-    QVERIFY(error.startsWith(QStringLiteral("Nie udało się zapisać schematu do pliku „")));
+    QVERIFY(error.startsWith(QStringLiteral("Nie udało się zapisać pliku „")));
     QVERIFY(!QFile::exists(missing));
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 2);  // no temporary file either
 }
@@ -244,6 +244,12 @@ void DiagramWindowTest::printsToAPdfFile() {
     QVERIFY(pdf.open(QIODevice::ReadOnly));
     QVERIFY(pdf.size() > 1000);
     QVERIFY(pdf.read(5) == "%PDF-");
+
+    // A print that cannot go out is said, not passed over.
+    printer.setOutputFileName(dir.filePath(QStringLiteral("nie ma/obwód.pdf")));
+    const QString error = window_->printTo(printer);
+    QVERIFY2(error.startsWith(QStringLiteral("Nie udało się wydrukować schematu do pliku „")), qPrintable(error));
+    QVERIFY(!QFile::exists(printer.outputFileName()));
 }
 
 void DiagramWindowTest::drawingAgreesWithItsModel_data() {

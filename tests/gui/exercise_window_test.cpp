@@ -1,6 +1,8 @@
 // The exercise mode and the scenario player through the real windows: a whole exercise by clicks,
 // hidden means hidden for every fault, the summary copied and saved, scenarios played and refused.
 
+#include <sys/stat.h>
+
 #include <QAccessible>
 #include <QAction>
 #include <QApplication>
@@ -412,7 +414,7 @@ void ExerciseWindowTest::summarySavedOrRefusedWithNoPartialFile() {
         QVERIFY(
             QTest::qWaitFor([&] { return (message = visible<QMessageBox>("ExerciseSaveError")) != nullptr; }, 2000));
         QVERIFY2(message->text().startsWith(
-                     QStringLiteral("Nie udało się zapisać pliku „%1”: ").arg(QFileInfo(bad).fileName())),
+                     QStringLiteral("Nie udało się zapisać pliku „%1”: ").arg(QDir::toNativeSeparators(bad))),
                  qPrintable(message->text()));
         QVERIFY(message->text().endsWith("Nic nie zostało zapisane."));
         message->close();
@@ -444,7 +446,7 @@ void ExerciseWindowTest::barFollowsTheDeskAndStaysOnScreen() {
 
 void ExerciseWindowTest::scenarioPlayedByDalejAndByTheTrainee() {
     const QString path =
-        writeFile("lekcja.txt", "# Zaczynamy od blokady.\nbwbl1\n# Teraz pozwolenie.\nbpoz2\nsema\n# Koniec.");
+        writeFile("lekcja <i>1</i>.txt", "# Zaczynamy od blokady.\nbwbl1\n# Teraz pozwolenie.\nbpoz2\nsema\n# Koniec.");
     chooseFiles(path, {});
     clickTeachingItem("Scenariusz1");
     ScenarioPlayer* player = mode_->player();
@@ -454,6 +456,9 @@ void ExerciseWindowTest::scenarioPlayedByDalejAndByTheTrainee() {
     auto* wbl = shown_.element("bwbl1");
 
     QCOMPARE(labelText("ScenarioNarration"), QStringLiteral("Zaczynamy od blokady."));
+    // The file's name as it is, not as markup.
+    QCOMPARE(labelText("ScenarioTitle"), QStringLiteral("Scenariusz: lekcja <i>1</i>.txt"));
+    QCOMPARE(shown_.window().findChild<QLabel*>("ScenarioTitle")->textFormat(), Qt::PlainText);
     QCOMPARE(labelText("ScenarioNextStep"), QStringLiteral("Krok 1 z 3: klawisz „Wbl” na pulpicie stacji A"));
     QVERIFY(mark->isVisible());
     QVERIFY(mark->geometry().contains(QRect(wbl->mapTo(&shown_.window(), QPoint(0, 0)), wbl->size())));
@@ -504,16 +509,27 @@ void ExerciseWindowTest::badScenarioFilesLeaveDeskAndExerciseAsTheyWere_data() {
     QTest::newRow("empty") << "c.txt" << QByteArray()
                            << QStringLiteral("Plik „c.txt” nie zawiera żadnego kroku: scenariusz jest pusty.");
     QTest::newRow("over 1 MiB") << "d.txt" << QByteArray(qsizetype{3} * 1024 * 1024, '\n')
-                                << QStringLiteral("Plik „d.txt” jest za duży (1048577 bajtów): scenariusz może mieć "
+                                << QStringLiteral("Plik „d.txt” jest za duży (3145728 bajtów): scenariusz może mieć "
                                                   "najwyżej 1 MiB.");
+    QTest::newRow("markup in a step") << "<b>f</b>.txt" << QByteArray("bwbl1\n<img src=\"x.png\">\n")
+                                      << QStringLiteral("Plik „<b>f</b>.txt”, wiersz 2: nieznany krok „<img "
+                                                        "src=\"x.png\">”.");
     QTest::newRow("binary") << "e.txt" << QByteArray("bwbl1\x00\x01\x02", 8)
                             << QStringLiteral("Plik „e.txt”, wiersz 1: plik nie jest plikiem tekstowym (zawiera bajty "
                                               "sterujące).");
     QTest::newRow("missing") << "" << QByteArray()
-                             << QStringLiteral("Nie można odczytać pliku „brak.txt”: nie można go otworzyć (brak "
-                                               "uprawnień albo plik nie istnieje).");
+                             << QStringLiteral("Nie można odczytać pliku „brak.txt”: plik nie istnieje.");
     QTest::newRow("a folder") << "/" << QByteArray()
-                              << QStringLiteral("Nie można odczytać pliku „folder”: to jest folder, nie plik.");
+                              << QStringLiteral(
+                                     "Nie można odczytać pliku „folder”: nie jest zwykłym plikiem (to folder).");
+    // Nobody writes into the pipe: a blocking open would never return.
+    QTest::newRow("a named pipe") << "|" << QByteArray()
+                                  << QStringLiteral(
+                                         "Nie można odczytać pliku „potok”: nie jest zwykłym plikiem (to potok "
+                                         "nazwany).");
+    QTest::newRow("a device") << "/dev/zero" << QByteArray()
+                              << QStringLiteral("Nie można odczytać pliku „zero”: nie jest zwykłym plikiem (to "
+                                                "urządzenie).");
 }
 
 void ExerciseWindowTest::badScenarioFilesLeaveDeskAndExerciseAsTheyWere() {
@@ -526,6 +542,11 @@ void ExerciseWindowTest::badScenarioFilesLeaveDeskAndExerciseAsTheyWere() {
     } else if (name == "/") {
         QVERIFY(QDir(dir_.path()).mkpath("folder"));
         path = dir_.filePath("folder");
+    } else if (name == "|") {
+        path = dir_.filePath("potok");
+        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    } else if (name.startsWith('/')) {
+        path = name;
     } else {
         path = writeFile(name, bytes);
     }
@@ -541,6 +562,7 @@ void ExerciseWindowTest::badScenarioFilesLeaveDeskAndExerciseAsTheyWere() {
     QMessageBox* box = nullptr;
     QVERIFY(QTest::qWaitFor([&] { return (box = visible<QMessageBox>("ScenarioError")) != nullptr; }, 2000));
     QCOMPARE(box->text(), message);
+    QCOMPARE(box->textFormat(), Qt::PlainText);  // a name or a line from the file is never markup
     box->close();
 
     QCOMPARE(shown_.window().simulator().model(), before.model());

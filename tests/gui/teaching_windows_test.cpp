@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSignalSpy>
 #include <QSvgRenderer>
 #include <QTemporaryDir>
 #include <QTest>
@@ -195,11 +196,16 @@ void TeachingWindowsTest::logHasAnEntryPerActionAndFollows() {
     QCOMPARE(model->index(count + 1, 0).data().toString(),
              QStringLiteral("%1. %2").arg(count + 2).arg(entryOf(history().back())));
     QTRY_COMPARE(list->verticalScrollBar()->value(), list->verticalScrollBar()->maximum());
-    // Closed and opened again, it has kept following.
+    // Closed, it does no work per action; opened again, it has caught up.
+    QSignalSpy inserted(model, &QAbstractItemModel::rowsInserted);
     log.close();
     shown_.click("Button2");
+    shown_.click("bwbl1");
+    QCOMPARE(inserted.count(), 0);
     openLog();
-    QCOMPARE(model->rowCount(), count + 3);
+    QCOMPARE(model->rowCount(), count + 4);
+    QCOMPARE(model->index(count + 3, 0).data().toString(),
+             QStringLiteral("%1. %2").arg(count + 4).arg(entryOf(history().back())));
 }
 
 void TeachingWindowsTest::logCopiesToTheClipboard() {
@@ -230,7 +236,21 @@ void TeachingWindowsTest::logSaysWhenOldActionsWereDropped() {
     openLog();
     QVERIFY(note->isVisible());
     QVERIFY2(note->text().contains(QStringLiteral("usunięto: 1")), qPrintable(note->text()));
+    // Past the limit the model drops the oldest row and appends the newest: the views keep what they
+    // show (an opened step stays under its own entry), nothing is rebuilt.
+    QAbstractItemModel* model = log.findChild<QTreeView*>(QStringLiteral("PrzebiegLista"))->model();
+    QCOMPARE(model->index(2, 0).data().toString().left(3), QStringLiteral("4. "));
+    const QPersistentModelIndex step = model->index(0, 0, model->index(2, 0));
+    const QString stepText = step.data().toString();
+    QSignalSpy resets(model, &QAbstractItemModel::modelReset);
+    QSignalSpy removed(model, &QAbstractItemModel::rowsRemoved);
     play({"bwbl1", "bwbl2"});
+    QCOMPARE(resets.count(), 0);
+    QCOMPARE(removed.count(), 2);
+    QVERIFY(step.isValid());
+    QCOMPARE(step.parent().row(), 0);
+    QCOMPARE(step.parent().data().toString().left(3), QStringLiteral("4. "));
+    QCOMPARE(step.data().toString(), stepText);
     QCOMPARE(log.model().rowCount(), static_cast<int>(History::capacity));
     QVERIFY(log.model().index(0, 0).data().toString().startsWith(QStringLiteral("4. ")));
     QCOMPARE(log.model().index(log.model().rowCount() - 1, 0).data().toString(),
@@ -378,7 +398,7 @@ void TeachingWindowsTest::exportThatCannotBeWrittenLeavesNoFile() {
     QVERIFY(message != nullptr);
     QVERIFY(QTest::qWaitFor([message] { return message->isVisible(); }, 2000));
     QVERIFY2(message->text().contains(said), qPrintable(message->text()));
-    QVERIFY2(message->text().contains(QStringLiteral("Nie można zapisać wykresu")), qPrintable(message->text()));
+    QVERIFY2(message->text().startsWith(QStringLiteral("Nie udało się zapisać pliku „")), qPrintable(message->text()));
     QTest::mouseClick(message->button(QMessageBox::Ok), Qt::LeftButton);
 
     QVERIFY(!QFile::exists(path));

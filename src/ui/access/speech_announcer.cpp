@@ -35,21 +35,35 @@ torvane::DeskSnapshot SpeechAnnouncer::now() const {
 }
 
 void SpeechAnnouncer::actionDone() {
-    const torvane::DeskSnapshot after = now();
-    lastSummary_ = QString::fromStdString(torvane::changeSummary(seen_, after));
-    seen_ = after;
-    say(lastSummary_);
+    beforeLast_ = seen_;
+    seen_ = now();
+    summaryStale_ = true;
+    if (heard()) {
+        say(lastSummary());
+    }
+    spokeSummary_ = true;
+}
+
+const QString& SpeechAnnouncer::lastSummary() const {
+    if (summaryStale_) {
+        summaryStale_ = false;
+        lastSummary_ = QString::fromStdString(torvane::changeSummary(beforeLast_, seen_));
+    }
+    return lastSummary_;
 }
 
 void SpeechAnnouncer::repeatLastSummary() {
-    say(lastSummary_.isEmpty() ? QString::fromStdString(torvane::changeSummary(seen_, seen_)) : lastSummary_);
+    say(lastSummary().isEmpty() ? QString::fromStdString(torvane::changeSummary(seen_, seen_)) : lastSummary());
 }
+
+bool SpeechAnnouncer::heard() const { return QAccessible::isActive() || alwaysShow_; }
 
 void SpeechAnnouncer::sayWholeState() { say(QString::fromStdString(torvane::wholeState(now()))); }
 
 void SpeechAnnouncer::say(const QString& text) {
     lastSpoken_ = text;
-    if (!QAccessible::isActive() && !alwaysShow_) {
+    spokeSummary_ = false;
+    if (!heard()) {
         return;
     }
     // Only the showing is heard: hide, rename, show, and hide again once the event has gone out.

@@ -26,10 +26,11 @@ class SpeechAnnouncer : public QObject {
 public:
     explicit SpeechAnnouncer(TForm1& window);
 
-    // The last action's summary, "" before the first action.
-    [[nodiscard]] const QString& lastSummary() const { return lastSummary_; }
+    // The last action's summary, "" before the first action. Written out when asked for or heard: with no
+    // assistive tool listening an action costs a copy of the desk, not a sentence.
+    [[nodiscard]] const QString& lastSummary() const;
     // What was last announced: a summary, a repeat or the whole desk.
-    [[nodiscard]] const QString& lastSpoken() const { return lastSpoken_; }
+    [[nodiscard]] const QString& lastSpoken() const { return spokeSummary_ ? lastSummary() : lastSpoken_; }
 
     void repeatLastSummary();
     void sayWholeState();
@@ -47,8 +48,13 @@ private:
 
     TForm1& window_;
     Announcement* speck_;
+    [[nodiscard]] bool heard() const;
+
     torvane::DeskSnapshot seen_;
-    QString lastSummary_;
+    torvane::DeskSnapshot beforeLast_;  // the desk before the last action
+    mutable QString lastSummary_;
+    mutable bool summaryStale_ = false;
+    bool spokeSummary_ = false;  // the last thing announced is the last action's summary
     QString lastSpoken_;
     bool alwaysShow_ = false;
 };

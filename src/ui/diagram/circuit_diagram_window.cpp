@@ -5,13 +5,10 @@
 #include <QAction>
 #include <QComboBox>
 #include <QDateTime>
-#include <QFileDialog>
-#include <QFileInfo>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLocale>
-#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -26,11 +23,13 @@
 #include "diagram/diagram_layout.h"
 #include "teaching/desk_session.h"
 #include "teaching/narration.h"
+#include "ui/desk_follower.h"
 #include "ui/diagram/diagram_canvas.h"
 #include "ui/diagram/diagram_export.h"
 #include "ui/diagram/diagram_painter.h"
 #include "ui/escape_closes.h"
 #include "ui/non_modal_window.h"
+#include "ui/files/save_file.h"
 
 using namespace torvane;
 using namespace torvane::diagram;
@@ -67,6 +66,7 @@ CircuitDiagramWindow::CircuitDiagramWindow(const DeskSession& session, std::vect
     setObjectName(QStringLiteral("ObwodyPrzekaznikow"));
     setWindowTitle(QStringLiteral("Obwody przekaźników"));
     closeWithEscape(*this);
+    follower_ = new DeskFollower(*this, [this] { refresh(); });
     build();
     if (!circuits_.empty()) {
         site_ = {circuits_.front().id, Station::A};
@@ -338,6 +338,8 @@ void CircuitDiagramWindow::display(CircuitSite site, bool remember) {
     updateNavigation();
 }
 
+void CircuitDiagramWindow::followDesk() { follower_->deskChanged(); }
+
 void CircuitDiagramWindow::refresh() {
     stopStepping();
     redraw();
@@ -574,8 +576,8 @@ QString CircuitDiagramWindow::printTo(QPrinter& printer) const {
         header.shown = QStringLiteral("Pokazano: stan przed pierwszą czynnością.");
     }
     const auto faultName = [](FaultKind f) {
-        const std::string_view text = faultRowText(f);
-        return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())).trimmed();
+        const std::string_view text = torvane::faultName(f);
+        return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
     };
     if (faultHidden_) {
         header.fault = QStringLiteral("Usterka: ukryta (ćwiczenie).");
@@ -590,31 +592,27 @@ QString CircuitDiagramWindow::printTo(QPrinter& printer) const {
 }
 
 void CircuitDiagramWindow::saveAs() {
-    QString filter = QStringLiteral("Obraz PNG (*.png)");
-    const QString path =
-        QFileDialog::getSaveFileName(this, QStringLiteral("Zapisz schemat obwodu"), QStringLiteral("obwod.png"),
-                                     QStringLiteral("Obraz PNG (*.png);;Rysunek SVG (*.svg)"), &filter);
-    if (path.isEmpty()) {
-        return;
-    }
-    QString target = path;
-    if (QFileInfo(target).suffix().isEmpty()) {
-        target += filter.contains(QStringLiteral("svg")) ? QStringLiteral(".svg") : QStringLiteral(".png");
-    }
-    const QString error = exportTo(target);
-    if (!error.isEmpty()) {
-        QMessageBox::warning(this, QStringLiteral("Zapisz schemat obwodu"), error);
-    }
+    askWhereToSave(
+        this, QStringLiteral("Zapisz schemat obwodu"), QStringLiteral("SchematZapiszDialog"),
+        QStringLiteral("obwod.png"),
+        {{QStringLiteral("Obraz PNG"), QStringLiteral("png")}, {QStringLiteral("Rysunek SVG"), QStringLiteral("svg")}},
+        [this](const QString& path) {
+            const QString error = exportTo(path);
+            if (!error.isEmpty()) {
+                showFileMessage(this, QStringLiteral("Zapisz schemat obwodu"), error,
+                                QStringLiteral("SchematBladZapisu"));
+            }
+        });
 }
 
 void CircuitDiagramWindow::print() {
     QPrinter printer(QPrinter::HighResolution);
     QPrintDialog dialog(&printer, this);
     dialog.setWindowTitle(QStringLiteral("Drukuj schemat obwodu"));
-    if (dialog.exec() == QDialog::Accepted) {
-        const QString error = printTo(printer);
-        if (!error.isEmpty()) {
-            QMessageBox::warning(this, QStringLiteral("Drukuj schemat obwodu"), error);
-        }
+    if (dialog.exec() != QDialog::Accepted) {
+        return;
+    }
+    if (const QString error = printTo(printer); !error.isEmpty()) {
+        showFileMessage(this, QStringLiteral("Drukuj schemat obwodu"), error, QStringLiteral("SchematBladDruku"));
     }
 }

@@ -26,6 +26,8 @@ class DeskSession;
 // is now. Non-modal; it follows every action (refresh()), marks what the last action changed and shows that
 // action's "Przebieg" entry. A contact's relay's circuit opens by click or Enter; back and forward retrace
 // the circuits shown. The diagram is also shown as text for a screen reader.
+class DeskFollower;
+
 class CircuitDiagramWindow : public QWidget {
     Q_OBJECT
 
@@ -44,6 +46,9 @@ public:
     // The block changed: redraw from the session's model and its last action. Stepping through an action
     // ends, since the desk has moved on.
     void refresh();
+    // After each action on the desk: refreshes the window if it is shown; a closed window does no work
+    // until it is shown again.
+    void followDesk();
 
     // "Krok po kroku": steps through the recorded evaluations of the action numbered `serial` as
     // "Przebieg" numbers it, or of the last action; false (nothing changes) when it evaluated nothing.
@@ -112,6 +117,7 @@ private:
     torvane::ActionRecord stepRecord_;
     std::vector<torvane::diagram::EvaluationStep> steps_;
     int step_ = -1;
+    DeskFollower* follower_ = nullptr;
 
     QComboBox* stationBox_ = nullptr;
     QComboBox* relayBox_ = nullptr;

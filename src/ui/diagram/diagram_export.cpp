@@ -6,10 +6,10 @@
 #include <QFontDatabase>
 #include <QPainter>
 #include <QPrinter>
-#include <QSaveFile>
 #include <QSvgGenerator>
 
 #include "ui/diagram/diagram_painter.h"
+#include "ui/files/save_file.h"
 
 namespace diagramview {
 
@@ -60,16 +60,7 @@ QImage renderImage(const CircuitDiagram& diagram, const DiagramLayout& layout, d
 QString saveDiagram(const QString& path, const CircuitDiagram& diagram, const DiagramLayout& layout) {
     const bool svg = QFileInfo(path).suffix().compare(QStringLiteral("svg"), Qt::CaseInsensitive) == 0;
     const QByteArray bytes = svg ? svgBytes(diagram, layout) : pngBytes(diagram, layout);
-    QSaveFile file(path);
-    const bool written =
-        !bytes.isEmpty() && file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
-    if (written) {
-        return {};
-    }
-    file.cancelWriting();
-    return QStringLiteral("Nie udało się zapisać schematu do pliku „%1”. Sprawdź, czy folder istnieje, czy wolno "
-                          "w nim zapisywać i czy na dysku jest miejsce. Nie zapisano nic.")
-        .arg(QDir::toNativeSeparators(path));
+    return saveFile(path, [&bytes](QIODevice& out) { return !bytes.isEmpty() && out.write(bytes) == bytes.size(); });
 }
 
 namespace {

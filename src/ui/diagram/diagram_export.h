@@ -14,9 +14,8 @@ namespace diagramview {
 [[nodiscard]] QImage renderImage(const torvane::diagram::CircuitDiagram& diagram,
                                  const torvane::diagram::DiagramLayout& layout, double scale = 1.0);
 
-// Writes the diagram to `path`, as SVG when the name ends in ".svg" and as PNG otherwise, through a
-// temporary file renamed into place. Returns an empty string, or a Polish message naming the file;
-// after an error no file is left behind.
+// Writes the diagram to `path` (see saveFile), as SVG when the name ends in ".svg" and as PNG otherwise.
+// Returns an empty string, or a Polish message naming the file.
 [[nodiscard]] QString saveDiagram(const QString& path, const torvane::diagram::CircuitDiagram& diagram,
                                   const torvane::diagram::DiagramLayout& layout);
 

@@ -13,6 +13,7 @@
 
 #include "exercise/scenario_file.h"
 #include "ui/access/speech_announcer.h"
+#include "exercise/user_file.h"
 #include "ui/desk_events.h"
 #include "ui/exercise/example_scenarios.h"
 #include "ui/exercise/exercise_bar.h"
@@ -21,6 +22,7 @@
 #include "ui/exercise/summary_dialog.h"
 #include "ui/files/file_choice.h"
 #include "ui/results/class_results_window.h"
+#include "ui/files/save_file.h"
 #include "ui/tform1.h"
 
 using namespace torvane;
@@ -311,28 +313,20 @@ void ExerciseMode::openScenario() {
 void ExerciseMode::playScenarioFile(const QString& path) {
     const QString name = QFileInfo(path).fileName();
     const std::string nameUtf8 = name.toStdString();
-    QFile file(path);
-    QByteArray bytes;
-    bool readable = !QFileInfo(path).isDir() && file.open(QIODevice::ReadOnly);
-    if (readable) {
-        // One byte past the limit is enough to know that the file is too large.
-        bytes = file.read(static_cast<qint64>(maxScenarioBytes) + 1);
-        readable = file.error() == QFileDevice::NoError;
-    }
+    const UserFile file = readUserFile(QFile::encodeName(path).toStdString(), maxScenarioBytes);
     std::string error;
     std::optional<Scenario> scenario;
-    if (!readable) {
-        const QString reason =
-            QFileInfo(path).isDir() ? QStringLiteral("to jest folder, nie plik") : fileErrorWords(file.error(), false);
-        error = unreadableScenarioMessage(nameUtf8, reason.toStdString());
+    if (file.problem == UserFile::Problem::TooLarge) {
+        error = tooLargeScenarioMessage(nameUtf8, file.size);
+    } else if (file.problem != UserFile::Problem::None) {
+        error = unreadableScenarioMessage(nameUtf8, file.reason);
     } else {
-        ScenarioReading reading =
-            parseScenario(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())), nameUtf8);
+        ScenarioReading reading = parseScenario(file.bytes, nameUtf8);
         error = std::move(reading.error);
         scenario = std::move(reading.scenario);
     }
     if (!scenario) {
-        showMessage(&form_, QStringLiteral("Odtwórz scenariusz"), qs(error), QStringLiteral("ScenarioError"));
+        showFileMessage(&form_, QStringLiteral("Odtwórz scenariusz"), qs(error), QStringLiteral("ScenarioError"));
         return;
     }
     if (!running()) {
@@ -344,6 +338,7 @@ void ExerciseMode::playScenarioFile(const QString& path) {
                                 QStringLiteral("Trwa ćwiczenie. Przerwać je i odtworzyć scenariusz „%1”?").arg(name),
                                 QMessageBox::Yes | QMessageBox::No, &form_);
     ask->setObjectName(QStringLiteral("ScenarioAbortQuestion"));
+    ask->setTextFormat(Qt::PlainText);  // the file's name is the user's
     ask->button(QMessageBox::Yes)->setText(QStringLiteral("Przerwij ćwiczenie"));
     ask->button(QMessageBox::No)->setText(QStringLiteral("Anuluj"));
     ask->setAttribute(Qt::WA_DeleteOnClose);

@@ -34,6 +34,8 @@ ScenarioPlayer::ScenarioPlayer(TForm1& desk)
 
     title_ = new QLabel(this);
     title_->setObjectName(QStringLiteral("ScenarioTitle"));
+    // The file's name and its lines are the user's text, never markup.
+    title_->setTextFormat(Qt::PlainText);
     narration_ = new QLabel(this);
     narration_->setObjectName(QStringLiteral("ScenarioNarration"));
     narration_->setWordWrap(true);
@@ -44,9 +46,11 @@ ScenarioPlayer::ScenarioPlayer(TForm1& desk)
     step_ = new QLabel(this);
     step_->setObjectName(QStringLiteral("ScenarioNextStep"));
     step_->setWordWrap(true);
+    step_->setTextFormat(Qt::PlainText);
     note_label_ = new QLabel(this);
     note_label_->setObjectName(QStringLiteral("ScenarioNote"));
     note_label_->setWordWrap(true);
+    note_label_->setTextFormat(Qt::PlainText);
 
     back_ = button(this, "ScenarioBack", QStringLiteral("Wstecz"));
     forward_ = button(this, "ScenarioForward", QStringLiteral("Dalej"));

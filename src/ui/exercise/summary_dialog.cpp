@@ -3,18 +3,15 @@
 #include <QClipboard>
 #include <QDateTime>
 #include <QDialogButtonBox>
-#include <QFileInfo>
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
 #include "results/exercise_results.h"
-#include "ui/files/file_choice.h"
-#include "ui/files/text_file_save.h"
+#include "ui/files/save_file.h"
 
 using namespace torvane;
 
@@ -94,29 +91,23 @@ SummaryDialog::SummaryDialog(QWidget* parent, const Exercise& exercise)
 
 void SummaryDialog::saveResults() {
     const QString title = QStringLiteral("Zapisz wyniki");
-    const QString path = chooseFileToSave(this, title, QStringLiteral("Wyniki ćwiczenia (*.csv);;Wszystkie pliki (*)"));
-    if (!path.isEmpty()) {
-        saveTextFile(this, path, QByteArray::fromStdString(resultsCsv(results_)), title,
-                     QStringLiteral("ExerciseSaveError"));
-    }
+    askWhereToSave(this, title, QStringLiteral("ExerciseSaveResultsDialog"), QStringLiteral("wyniki.csv"),
+                   {{QStringLiteral("Wyniki ćwiczenia"), QStringLiteral("csv")}}, [this, title](const QString& path) {
+                       const QString error = saveFile(path, QByteArray::fromStdString(resultsCsv(results_)));
+                       if (!error.isEmpty()) {
+                           showFileMessage(this, title, error, QStringLiteral("ExerciseSaveError"));
+                       }
+                   });
 }
 
 void SummaryDialog::save() {
-    const QString path = chooseFileToSave(this, QStringLiteral("Zapisz podsumowanie"),
-                                          QStringLiteral("Pliki tekstowe (*.txt);;Wszystkie pliki (*)"));
-    if (path.isEmpty()) {
-        return;
-    }
-    // The summary goes to a temporary file beside the chosen one, which replaces it only when complete.
-    QSaveFile file(path);
-    const QByteArray bytes = text_.toUtf8();
-    const bool written = file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
-    if (!written) {
-        const QString reason = fileErrorWords(file.error(), true);
-        file.cancelWriting();
-        showMessage(this, QStringLiteral("Zapisz podsumowanie"),
-                    QStringLiteral("Nie udało się zapisać pliku „%1”: %2. Nic nie zostało zapisane.")
-                        .arg(QFileInfo(path).fileName(), reason),
-                    QStringLiteral("ExerciseSaveError"));
-    }
+    askWhereToSave(this, QStringLiteral("Zapisz podsumowanie"), QStringLiteral("ExerciseSaveDialog"),
+                   QStringLiteral("podsumowanie.txt"), {{QStringLiteral("Plik tekstowy"), QStringLiteral("txt")}},
+                   [this](const QString& path) {
+                       const QString error = saveFile(path, text_.toUtf8());
+                       if (!error.isEmpty()) {
+                           showFileMessage(this, QStringLiteral("Zapisz podsumowanie"), error,
+                                           QStringLiteral("ExerciseSaveError"));
+                       }
+                   });
 }

@@ -14,10 +14,11 @@
 #include <variant>
 
 #include "exercise/exercise.h"
+#include "exercise/user_file.h"
 #include "results/result_rows.h"
 #include "ui/escape_closes.h"
 #include "ui/files/file_choice.h"
-#include "ui/files/text_file_save.h"
+#include "ui/files/save_file.h"
 #include "ui/non_modal_window.h"
 #include "ui/tform1.h"
 
@@ -33,26 +34,15 @@ const QString title = QStringLiteral("Wyniki klasy");
 
 // The rows of one file, or the message saying why there are none.
 std::variant<FileRows, QString> readFile(const QString& path) {
-    const QFileInfo info(path);
-    const QString name = info.fileName();
-    const auto unreadable = [&name](const QString& reason) {
-        return QStringLiteral("Nie można odczytać pliku „%1”: %2.").arg(name, reason);
-    };
-    if (info.exists() && !info.isFile()) {
-        return unreadable(info.isDir() ? QStringLiteral("to jest folder, nie plik")
-                                       : QStringLiteral("to nie jest zwykły plik"));
+    const QString name = QFileInfo(path).fileName();
+    const UserFile file = readUserFile(QFile::encodeName(path).toStdString(), maxResultsBytes);
+    if (file.problem == UserFile::Problem::TooLarge) {
+        return qs(tooLargeResultsMessage(name.toStdString(), file.size));
     }
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        return unreadable(fileErrorWords(file.error(), false));
+    if (file.problem != UserFile::Problem::None) {
+        return QStringLiteral("Nie można odczytać pliku „%1”: %2.").arg(name, qs(file.reason));
     }
-    // One byte past the limit is enough to know that the file is too large.
-    const QByteArray bytes = file.read(static_cast<qint64>(maxResultsBytes) + 1);
-    if (file.error() != QFileDevice::NoError) {
-        return unreadable(fileErrorWords(file.error(), false));
-    }
-    ResultsReading reading =
-        readResults(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())), name.toStdString());
+    ResultsReading reading = readResults(file.bytes, name.toStdString());
     if (!reading.rows) {
         return qs(reading.error);
     }
@@ -127,7 +117,7 @@ void ClassResultsWindow::addFiles(const QStringList& paths) {
     if (!errors.isEmpty()) {
         const QString lead = errors.size() == 1 ? QStringLiteral("Tego pliku nie dodano do tabeli:")
                                                 : QStringLiteral("Tych plików nie dodano do tabeli:");
-        showMessage(this, title, lead + QStringLiteral("\n\n") + errors.join(QLatin1Char('\n')),
+        showFileMessage(this, title, lead + QStringLiteral("\n\n") + errors.join(QLatin1Char('\n')),
                     QStringLiteral("WynikiBlad"));
     }
 }
@@ -139,11 +129,13 @@ void ClassResultsWindow::clear() {
 
 void ClassResultsWindow::exportCsv() {
     const QString exportTitle = QStringLiteral("Eksportuj wyniki klasy");
-    const QString path = chooseFileToSave(this, exportTitle, QStringLiteral("Pliki CSV (*.csv);;Wszystkie pliki (*)"));
-    if (!path.isEmpty()) {
-        saveTextFile(this, path, QByteArray::fromStdString(classTableCsv(table_)), exportTitle,
-                     QStringLiteral("WynikiZapisBlad"));
-    }
+    askWhereToSave(this, exportTitle, QStringLiteral("WynikiZapisz"), QStringLiteral("wyniki-klasy.csv"),
+                   {{QStringLiteral("Pliki CSV"), QStringLiteral("csv")}}, [this, exportTitle](const QString& path) {
+                       const QString error = saveFile(path, QByteArray::fromStdString(classTableCsv(table_)));
+                       if (!error.isEmpty()) {
+                           showFileMessage(this, exportTitle, error, QStringLiteral("WynikiZapisBlad"));
+                       }
+                   });
 }
 
 void ClassResultsWindow::showTable() {

@@ -11,7 +11,8 @@ QString fromUtf8(const std::string& text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-// Child rows carry their entry's row + 1 as internal id; entries carry 0.
+// Child rows carry their entry's serial number as internal id (serials start at 1); entries carry 0. A
+// serial, unlike a row, stays right when the oldest entries leave from the front.
 constexpr quintptr entryId = 0;
 
 }  // namespace
@@ -25,13 +26,21 @@ ActionLogModel::ActionLogModel(const History& history, QObject* parent)
       shownDropped_(history.dropped()) {}
 
 void ActionLogModel::follow() {
-    if (history_.dropped() != shownDropped_) {
-        // The oldest entries have gone from the front: every row has moved.
+    const std::size_t gone = history_.dropped() - shownDropped_;
+    if (gone >= static_cast<std::size_t>(shown_) && gone > 0) {
+        // Nothing the views know of is left: starting again is as cheap as anything.
         beginResetModel();
         shown_ = static_cast<int>(history_.size());
         shownDropped_ = history_.dropped();
         endResetModel();
         return;
+    }
+    if (gone > 0) {
+        // A full log drops its oldest entries as new ones come: the views lose those rows and keep the rest.
+        beginRemoveRows({}, 0, static_cast<int>(gone) - 1);
+        shown_ -= static_cast<int>(gone);
+        shownDropped_ = history_.dropped();
+        endRemoveRows();
     }
     const int now = static_cast<int>(history_.size());
     if (now > shown_) {
@@ -39,6 +48,16 @@ void ActionLogModel::follow() {
         shown_ = now;
         endInsertRows();
     }
+}
+
+const ActionRecord* ActionLogModel::record(int row) const {
+    // The history may have moved on since the views last heard of it: a row is found by its serial.
+    const std::size_t serial = shownDropped_ + static_cast<std::size_t>(row) + 1;
+    if (row < 0 || row >= shown_ || serial <= history_.dropped()) {
+        return nullptr;
+    }
+    const std::size_t at = serial - 1 - history_.dropped();
+    return at < history_.size() ? &history_[at] : nullptr;
 }
 
 void ActionLogModel::setFaultHidden(bool hidden) {
@@ -49,14 +68,23 @@ void ActionLogModel::setFaultHidden(bool hidden) {
     }
 }
 
-QString ActionLogModel::entry(int row) const { return logEntry(history_[static_cast<std::size_t>(row)], narration_); }
+QString ActionLogModel::entry(int row) const {
+    const ActionRecord* shown = record(row);
+    return shown != nullptr ? logEntry(*shown, narration_) : QString();
+}
 
 QStringList ActionLogModel::steps(int row) const {
     QStringList lines;
-    for (const std::string& step : stepTexts(history_[static_cast<std::size_t>(row)], narration_)) {
-        lines << fromUtf8(step);
+    if (const ActionRecord* shown = record(row)) {
+        for (const std::string& step : stepTexts(*shown, narration_)) {
+            lines << fromUtf8(step);
+        }
     }
     return lines;
+}
+
+int ActionLogModel::rowOfSerial(quintptr serial) const {
+    return static_cast<int>(static_cast<std::size_t>(serial) - shownDropped_ - 1);
 }
 
 QString ActionLogModel::plainText() const {
@@ -74,14 +102,18 @@ QModelIndex ActionLogModel::index(int row, int column, const QModelIndex& parent
     if (!hasIndex(row, column, parent)) {
         return {};
     }
-    return createIndex(row, column, parent.isValid() ? static_cast<quintptr>(parent.row() + 1) : entryId);
+    if (!parent.isValid()) {
+        return createIndex(row, column, entryId);
+    }
+    return createIndex(row, column, static_cast<quintptr>(shownDropped_ + static_cast<std::size_t>(parent.row()) + 1));
 }
 
 QModelIndex ActionLogModel::parent(const QModelIndex& child) const {
     if (!child.isValid() || child.internalId() == entryId) {
         return {};
     }
-    return createIndex(static_cast<int>(child.internalId() - 1), 0, entryId);
+    const int row = rowOfSerial(child.internalId());
+    return row >= 0 && row < shown_ ? createIndex(row, 0, entryId) : QModelIndex();
 }
 
 int ActionLogModel::rowCount(const QModelIndex& parent) const {
@@ -91,7 +123,8 @@ int ActionLogModel::rowCount(const QModelIndex& parent) const {
     if (parent.internalId() != entryId || parent.column() != 0) {
         return 0;  // steps have no children
     }
-    return static_cast<int>(stepTexts(history_[static_cast<std::size_t>(parent.row())], narration_).size());
+    const ActionRecord* shown = record(parent.row());
+    return shown != nullptr ? static_cast<int>(stepTexts(*shown, narration_).size()) : 0;
 }
 
 bool ActionLogModel::hasChildren(const QModelIndex& parent) const {
@@ -101,7 +134,8 @@ bool ActionLogModel::hasChildren(const QModelIndex& parent) const {
     if (parent.internalId() != entryId || parent.column() != 0) {
         return false;
     }
-    return history_[static_cast<std::size_t>(parent.row())].trace.size() > 0;
+    const ActionRecord* shown = record(parent.row());
+    return shown != nullptr && shown->trace.size() > 0;
 }
 
 int ActionLogModel::columnCount(const QModelIndex& /*parent*/) const { return 1; }
@@ -113,5 +147,5 @@ QVariant ActionLogModel::data(const QModelIndex& index, int role) const {
     if (index.internalId() == entryId) {
         return entry(index.row());
     }
-    return steps(static_cast<int>(index.internalId() - 1)).value(index.row());
+    return steps(rowOfSerial(index.internalId())).value(index.row());
 }

@@ -40,6 +40,10 @@ public:
     QVariant data(const QModelIndex& index, int role) const override;
 
 private:
+    // The record a row shows, or none when the history has dropped it.
+    [[nodiscard]] const torvane::ActionRecord* record(int row) const;
+    // The row of the entry with that serial number (possibly out of range).
+    [[nodiscard]] int rowOfSerial(quintptr serial) const;
     [[nodiscard]] QString entry(int row) const;
     [[nodiscard]] QStringList steps(int row) const;
 

@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 
 #include "teaching/history.h"
+#include "ui/desk_follower.h"
 #include "ui/escape_closes.h"
 #include "ui/non_modal_window.h"
 #include "ui/teaching/action_log_model.h"
@@ -21,7 +22,8 @@ constexpr QSize footprint(560, 420);
 
 ActionLogWindow::ActionLogWindow(const torvane::History& history, QWidget* parent)
     : QWidget(parent, Qt::Window), history_(history), model_(new ActionLogModel(history, this)),
-      list_(new QTreeView(this)), droppedNote_(new QLabel(this)) {
+      list_(new QTreeView(this)), droppedNote_(new QLabel(this)),
+      follower_(new DeskFollower(*this, [this] { takeIn(); })) {
     setObjectName(QStringLiteral("Przebieg"));
     setWindowTitle(QStringLiteral("Przebieg"));
     closeWithEscape(*this);
@@ -73,7 +75,9 @@ ActionLogWindow::ActionLogWindow(const torvane::History& history, QWidget* paren
 
 void ActionLogWindow::showNonModal() { showNonModalWindow(*this, footprint, placed_); }
 
-void ActionLogWindow::follow() {
+void ActionLogWindow::follow() { follower_->deskChanged(); }
+
+void ActionLogWindow::takeIn() {
     model_->follow();
     showDropped();
     enableSave();
@@ -90,9 +94,15 @@ void ActionLogWindow::follow() {
     }
 }
 
+ActionLogModel& ActionLogWindow::model() {
+    follower_->catchUp();
+    return *model_;
+}
+
 void ActionLogWindow::copyToClipboard() {
-    QString text = droppedNote_->isHidden() ? QString() : droppedNote_->text() + QLatin1Char('\n');
-    QGuiApplication::clipboard()->setText(text + model_->plainText());
+    const QString entries = model().plainText();
+    const QString note = droppedNote_->isHidden() ? QString() : droppedNote_->text() + QLatin1Char('\n');
+    QGuiApplication::clipboard()->setText(note + entries);
 }
 
 void ActionLogWindow::showDropped() {

@@ -8,13 +8,14 @@ class QLabel;
 class QPushButton;
 class QTreeView;
 class ActionLogModel;
+class DeskFollower;
 
 namespace torvane {
 class History;
 }
 
 // "Przebieg": every action of the session in plain Polish, newest last; an entry opens to its steps.
-// Non-modal, like the help window; it follows the desk while open or hidden.
+// Non-modal, like the help window; it follows the desk while open, and catches up when opened again.
 class ActionLogWindow : public QWidget {
     Q_OBJECT
 
@@ -22,12 +23,14 @@ public:
     explicit ActionLogWindow(const torvane::History& history, QWidget* parent = nullptr);
 
     void showNonModal();
-    // Takes in the actions performed since the last call and shows the newest.
+    // After each action: takes in the actions performed since the last call and shows the newest; a closed
+    // window only notes that it has to, when it is shown again.
     void follow();
     // Puts the whole log on the clipboard.
     void copyToClipboard();
 
-    [[nodiscard]] ActionLogModel& model() { return *model_; }
+    // The model, up to date with the desk even while the window is closed.
+    [[nodiscard]] ActionLogModel& model();
     // During an exercise task the entries leave the broken circuit unnamed.
     void setFaultHidden(bool hidden);
     // Where the desk's fault selector stands now, for a lesson saved after an exercise chose a row
@@ -42,6 +45,8 @@ signals:
     void stepThroughRequested(std::size_t serial);
 
 private:
+    // Brings the list up to date with the history.
+    void takeIn();
     void showDropped();
     void enableSave();
 
@@ -54,4 +59,5 @@ private:
     std::function<int()> rowNow_;
     bool placed_ = false;
     bool scrollPending_ = false;
+    DeskFollower* follower_;
 };

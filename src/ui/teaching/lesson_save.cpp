@@ -2,15 +2,18 @@
 
 #include "exercise/recorded_lesson.h"
 #include "exercise/scenario_writer.h"
-#include "ui/files/file_choice.h"
-#include "ui/files/text_file_save.h"
+#include "ui/files/save_file.h"
 
 void saveLessonAsScenario(QWidget* parent, const torvane::History& history, int rowNow) {
     const QString title = QStringLiteral("Zapisz jako scenariusz");
-    const QString path = chooseFileToSave(parent, title, QStringLiteral("Scenariusze (*.txt);;Wszystkie pliki (*)"));
-    if (path.isEmpty()) {
-        return;
-    }
-    const std::string text = torvane::scenarioText(torvane::recordedLesson(history, rowNow));
-    saveTextFile(parent, path, QByteArray::fromStdString(text), title, QStringLiteral("PrzebiegZapisBlad"));
+    // The lesson is taken as it is now, not when the dialog closes.
+    const QByteArray bytes =
+        QByteArray::fromStdString(torvane::scenarioText(torvane::recordedLesson(history, rowNow)));
+    askWhereToSave(parent, title, QStringLiteral("PrzebiegZapiszScenariusz"), QStringLiteral("lekcja.txt"),
+                   {{QStringLiteral("Scenariusze"), QStringLiteral("txt")}}, [parent, title, bytes](const QString& path) {
+                       const QString error = saveFile(path, bytes);
+                       if (!error.isEmpty()) {
+                           showFileMessage(parent, title, error, QStringLiteral("PrzebiegZapisBlad"));
+                       }
+                   });
 }

@@ -23,8 +23,6 @@ QString text(std::string_view s) { return QString::fromUtf8(s.data(), static_cas
 // A scalable face: the key names are written upwards, which a bitmap strike cannot be.
 QFont chartFont() { return fallbackDeskFont(kDeskFont8pt); }
 
-QString faultName(FaultKind fault) { return text(faultRowTexts[static_cast<std::size_t>(fault)]).trimmed(); }
-
 }  // namespace
 
 int g::rowTop(std::size_t row) {
@@ -80,7 +78,7 @@ void paintChartColumns(QPainter& painter, const RelayChart& chart, int left, con
         painter.setPen(faultText);
         painter.drawText(
             shade.adjusted(2, 0, -1, 0).intersected(QRect(shade.left(), 0, shade.width(), g::headerHeight)),
-            Qt::AlignLeft | Qt::AlignVCenter, faultName(span.fault));
+            Qt::AlignLeft | Qt::AlignVCenter, text(torvane::faultName(span.fault)));
     }
 
     // Row lines and column boundaries.

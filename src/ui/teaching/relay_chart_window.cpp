@@ -1,9 +1,7 @@
 #include "ui/teaching/relay_chart_window.h"
 
-#include <QFileDialog>
 #include <QHBoxLayout>
 #include <QHelpEvent>
-#include <QMessageBox>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPushButton>
@@ -13,8 +11,10 @@
 #include <QVBoxLayout>
 
 #include "teaching/history.h"
+#include "ui/desk_follower.h"
 #include "ui/escape_closes.h"
 #include "ui/non_modal_window.h"
+#include "ui/files/save_file.h"
 #include "ui/teaching/action_log_model.h"
 #include "ui/teaching/chart_export.h"
 #include "ui/teaching/relay_chart_painter.h"
@@ -85,7 +85,8 @@ void RelayChartCanvas::paintEvent(QPaintEvent* event) {
 
 RelayChartWindow::RelayChartWindow(const torvane::History& history, QWidget* parent)
     : QWidget(parent, Qt::Window), history_(history), chart_(torvane::buildRelayChart(history)),
-      canvas_(new RelayChartCanvas(history, chart_, this)), scroller_(new QScrollArea(this)) {
+      canvas_(new RelayChartCanvas(history, chart_, this)), scroller_(new QScrollArea(this)),
+      follower_(new DeskFollower(*this, [this] { rebuild(); })) {
     setObjectName(QStringLiteral("WykresPrzekaznikow"));
     setWindowTitle(QStringLiteral("Wykres przekaźników"));
     closeWithEscape(*this);
@@ -120,30 +121,13 @@ RelayChartWindow::RelayChartWindow(const torvane::History& history, QWidget* par
 }
 
 void RelayChartWindow::showNonModal() {
-    if (stale_) {
-        rebuild();
-    }
+    follower_->catchUp();
     showNonModalWindow(*this, QSize(footprint.width(), height()), placed_);
 }
 
-void RelayChartWindow::follow() {
-    // A hidden chart is brought up to date when it is shown again.
-    if (isVisible()) {
-        rebuild();
-    } else {
-        stale_ = true;
-    }
-}
-
-void RelayChartWindow::showEvent(QShowEvent* event) {
-    if (stale_) {
-        rebuild();
-    }
-    QWidget::showEvent(event);
-}
+void RelayChartWindow::follow() { follower_->deskChanged(); }
 
 void RelayChartWindow::rebuild() {
-    stale_ = false;
     chart_ = torvane::buildRelayChart(history_, faultHidden_);
     canvas_->resize(std::max(g::columnsWidth(chart_.columnCount), 1), g::height());
     canvas_->update();
@@ -152,34 +136,20 @@ void RelayChartWindow::rebuild() {
 }
 
 void RelayChartWindow::saveAs() {
-    auto* dialog = new QFileDialog(this, QStringLiteral("Zapisz wykres jako"), QString(),
-                                   QStringLiteral("Obraz PNG (*.png);;Rysunek SVG (*.svg)"));
-    dialog->setObjectName(QStringLiteral("WykresZapiszDialog"));
-    dialog->setAttribute(Qt::WA_DeleteOnClose);
-    dialog->setAcceptMode(QFileDialog::AcceptSave);
-    dialog->setDefaultSuffix(QStringLiteral("png"));
-    dialog->selectFile(QStringLiteral("wykres-przekaznikow.png"));
-    connect(dialog, &QFileDialog::filterSelected, dialog, [dialog](const QString& filter) {
-        dialog->setDefaultSuffix(filter.contains(QStringLiteral("*.svg")) ? QStringLiteral("svg")
-                                                                          : QStringLiteral("png"));
-    });
-    connect(dialog, &QFileDialog::fileSelected, this, &RelayChartWindow::saveTo);
-    dialog->open();
+    askWhereToSave(
+        this, QStringLiteral("Zapisz wykres jako"), QStringLiteral("WykresZapiszDialog"),
+        QStringLiteral("wykres-przekaznikow.png"),
+        {{QStringLiteral("Obraz PNG"), QStringLiteral("png")}, {QStringLiteral("Rysunek SVG"), QStringLiteral("svg")}},
+        [this](const QString& path) { saveTo(path); });
 }
 
 bool RelayChartWindow::saveTo(const QString& path) {
-    if (stale_) {
-        rebuild();
-    }
+    follower_->catchUp();
     const QString problem = exportRelayChart(chart_, path);
     if (problem.isEmpty()) {
         return true;
     }
-    auto* message =
-        new QMessageBox(QMessageBox::Critical, QStringLiteral("Wykres przekaźników"), problem, QMessageBox::Ok, this);
-    message->setObjectName(QStringLiteral("WykresBladZapisu"));
-    message->setAttribute(Qt::WA_DeleteOnClose);
-    message->open();
+    showFileMessage(this, QStringLiteral("Wykres przekaźników"), problem, QStringLiteral("WykresBladZapisu"));
     return false;
 }
 

@@ -4,9 +4,8 @@
 
 #include "teaching/relay_chart.h"
 
-class QFileDialog;
-class QMessageBox;
 class QScrollArea;
+class DeskFollower;
 
 namespace torvane {
 class History;
@@ -45,7 +44,8 @@ public:
     explicit RelayChartWindow(const torvane::History& history, QWidget* parent = nullptr);
 
     void showNonModal();
-    // Takes in the actions performed since the last call and scrolls to the newest.
+    // After each action: takes in the actions performed since the last call and scrolls to the newest; a
+    // closed window only notes that it has to, when it is shown again.
     void follow();
     // Asks where to save the chart; the file is written when the user accepts.
     void saveAs();
@@ -57,9 +57,6 @@ public:
     // During an exercise task no fault is shaded or named, and the entries leave the broken circuit unnamed.
     void setFaultHidden(bool hidden);
 
-protected:
-    void showEvent(QShowEvent* event) override;
-
 private:
     void rebuild();
 
@@ -67,7 +64,7 @@ private:
     torvane::RelayChart chart_;
     RelayChartCanvas* canvas_;
     QScrollArea* scroller_;
-    bool stale_ = false;
+    DeskFollower* follower_;
     bool placed_ = false;
     bool faultHidden_ = false;
 };
