@@ -445,8 +445,8 @@ void ExerciseWindowTest::barFollowsTheDeskAndStaysOnScreen() {
 }
 
 void ExerciseWindowTest::scenarioPlayedByDalejAndByTheTrainee() {
-    const QString path =
-        writeFile("lekcja <i>1</i>.txt", "# Zaczynamy od blokady.\nbwbl1\n# Teraz pozwolenie.\nbpoz2\nsema\n# Koniec.");
+    const QString path = writeFile("lekcja <img src=x.png>.txt",
+                                   "# Zaczynamy od blokady.\nbwbl1\n# Teraz pozwolenie.\nbpoz2\nsema\n# Koniec.");
     chooseFiles(path, {});
     clickTeachingItem("Scenariusz1");
     ScenarioPlayer* player = mode_->player();
@@ -457,7 +457,7 @@ void ExerciseWindowTest::scenarioPlayedByDalejAndByTheTrainee() {
 
     QCOMPARE(labelText("ScenarioNarration"), QStringLiteral("Zaczynamy od blokady."));
     // The file's name as it is, not as markup.
-    QCOMPARE(labelText("ScenarioTitle"), QStringLiteral("Scenariusz: lekcja <i>1</i>.txt"));
+    QCOMPARE(labelText("ScenarioTitle"), QStringLiteral("Scenariusz: lekcja <img src=x.png>.txt"));
     QCOMPARE(shown_.window().findChild<QLabel*>("ScenarioTitle")->textFormat(), Qt::PlainText);
     QCOMPARE(labelText("ScenarioNextStep"), QStringLiteral("Krok 1 z 3: klawisz „Wbl” na pulpicie stacji A"));
     QVERIFY(mark->isVisible());
@@ -511,8 +511,8 @@ void ExerciseWindowTest::badScenarioFilesLeaveDeskAndExerciseAsTheyWere_data() {
     QTest::newRow("over 1 MiB") << "d.txt" << QByteArray(qsizetype{3} * 1024 * 1024, '\n')
                                 << QStringLiteral("Plik „d.txt” jest za duży (3145728 bajtów): scenariusz może mieć "
                                                   "najwyżej 1 MiB.");
-    QTest::newRow("markup in a step") << "<b>f</b>.txt" << QByteArray("bwbl1\n<img src=\"x.png\">\n")
-                                      << QStringLiteral("Plik „<b>f</b>.txt”, wiersz 2: nieznany krok „<img "
+    QTest::newRow("markup in a step") << "<img src=f.png>.txt" << QByteArray("bwbl1\n<img src=\"x.png\">\n")
+                                      << QStringLiteral("Plik „<img src=f.png>.txt”, wiersz 2: nieznany krok „<img "
                                                         "src=\"x.png\">”.");
     QTest::newRow("binary") << "e.txt" << QByteArray("bwbl1\x00\x01\x02", 8)
                             << QStringLiteral("Plik „e.txt”, wiersz 1: plik nie jest plikiem tekstowym (zawiera bajty "

@@ -18,13 +18,6 @@ QString filterOf(const SaveFormat& format) {
     return QStringLiteral("%1 (*.%2)").arg(format.description, format.suffix);
 }
 
-QString withSuffix(const QString& path, const QString& suffix) {
-    if (path.isEmpty() || suffix.isEmpty() || !QFileInfo(path).suffix().isEmpty()) {
-        return path;
-    }
-    return path + QChar('.') + suffix;
-}
-
 QString shown(const QString& path) { return QDir::toNativeSeparators(path); }
 
 // Why `path` could not be written, in Polish (the system's own words are English).
@@ -58,7 +51,7 @@ void askWhereToSave(QWidget* parent, const QString& title, const QString& object
     if (chooserForTest()) {
         const QString path = chooserForTest()(parent, title, formats);
         if (!path.isEmpty()) {
-            chosen(withSuffix(path, formats.isEmpty() ? QString() : formats.front().suffix));
+            chosen(path);
         }
         return;
     }

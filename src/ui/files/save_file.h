@@ -36,7 +36,7 @@ void askWhereToSave(QWidget* parent, const QString& title, const QString& object
 // without blocking; it deletes itself. File names and lines come from the user: shown as plain text.
 void showFileMessage(QWidget* parent, const QString& title, const QString& message, const QString& objectName);
 
-// Tests answer the dialog themselves: while set, `askWhereToSave` calls this instead of opening one
-// (an empty path means cancelled). An empty function restores the dialog.
+// Tests answer the dialog themselves: while set, `askWhereToSave` calls this instead of opening one and
+// takes its path as it is (an empty path means cancelled). An empty function restores the dialog.
 using SavePathChooser = std::function<QString(QWidget* parent, const QString& title, const QList<SaveFormat>&)>;
 void setSavePathChooserForTest(SavePathChooser chooser);
