@@ -9,6 +9,7 @@
 #include <QHelpEvent>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollArea>
@@ -439,14 +440,19 @@ QString MonkeyDriver::teaching() {
             return QStringLiteral("scroll the relay chart and hover it at %1").arg(where(at));
         }
         case 6: {
-            // The user opens "Zapisz jako…" and thinks better of it: nothing is written.
+            // The user opens "Zapisz jako…" and thinks better of it: nothing is written. Where the monkey's
+            // chooser stands in for the dialog, it answers instead.
             RelayChartWindow* chart = window.relayChartWindow();
             if (chart == nullptr || !chart->isVisible()) {
                 return QStringLiteral("the relay chart is not open: nothing");
             }
             // With a pop-up menu open, the click only closes the menu, as it would for any user.
             const bool menuOpen = QApplication::activePopupWidget() != nullptr;
+            const int asksBefore = saveAsks_;
             QTest::mouseClick(chart->findChild<QPushButton*>(QStringLiteral("WykresZapisz")), Qt::LeftButton);
+            if (saveAsks_ != asksBefore) {
+                return QStringLiteral("\"Zapisz jako…\", answered by the chooser");
+            }
             if (auto* dialog = chart->findChild<QFileDialog*>()) {
                 dialog->reject();
             } else if (!menuOpen) {
@@ -508,11 +514,15 @@ void MonkeyDriver::settle() {
     // What the message loop does between two user events, objects deleted later included (a closed
     // pop-up menu of the help text deletes itself that way).
     QCoreApplication::processEvents();
-    // A file dialog that a key or click on "Zapisz jako…" opened is cancelled at once: the monkey
-    // never saves a file.
+    // A file dialog that a key or click on "Zapisz jako…" opened is cancelled at once; where the monkey's
+    // chooser answered instead and the chart could not be saved, the user reads the message and closes it.
     for (QWidget* top : QApplication::topLevelWidgets()) {
         if (auto* dialog = qobject_cast<QFileDialog*>(top); dialog != nullptr && dialog->isVisible()) {
             dialog->reject();
+        }
+        if (auto* message = qobject_cast<QMessageBox*>(top);
+            message != nullptr && message->isVisible() && message->objectName() == QLatin1String("WykresBladZapisu")) {
+            message->close();
         }
     }
     QCoreApplication::processEvents();

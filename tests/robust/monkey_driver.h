@@ -61,4 +61,5 @@ private:
     QString helpText_;
     QTimer* unblocker_;
     QTemporaryDir files_;  // the scenario files the monkey opens and the summaries it saves
+    int saveAsks_ = 0;     // how often a save asked the monkey's chooser in place of a dialog
 };

@@ -73,6 +73,7 @@ void MonkeyDriver::prepareExerciseFiles() {
     setFileChoosersForTest([this, opened](QWidget*, const QString&,
                                           const QString&) { return opened.at(below(static_cast<int>(opened.size()))); },
                            [this, saved](QWidget*, const QString&, const QString&) {
+                               ++saveAsks_;
                                return saved.at(below(static_cast<int>(saved.size())));
                            });
 }

@@ -105,7 +105,8 @@ QModelIndex ActionLogModel::index(int row, int column, const QModelIndex& parent
     if (!parent.isValid()) {
         return createIndex(row, column, entryId);
     }
-    return createIndex(row, column, static_cast<quintptr>(shownDropped_ + static_cast<std::size_t>(parent.row()) + 1));
+    const std::size_t serial = shownDropped_ + static_cast<std::size_t>(parent.row()) + 1;
+    return createIndex(row, column, static_cast<quintptr>(serial));
 }
 
 QModelIndex ActionLogModel::parent(const QModelIndex& child) const {
