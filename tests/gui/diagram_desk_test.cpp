@@ -107,7 +107,7 @@ void DiagramDeskTest::followsTheDeskLive() {
     diagrams()->showNonModal();
     QVERIFY(opEnergised());
     QCOMPARE(diagrams()->findChild<QLabel*>(QStringLiteral("przebieg"))->text(),
-             QStringLiteral("Ostatnia akcja: ") +
+             QStringLiteral("Ostatnia czynność: ") +
                  QString::fromStdString(entryText(shown_.window().session().history().back())));
 }
 

@@ -244,11 +244,14 @@ void DiagramWindowTest::printsToAPdfFile() {
     QVERIFY(pdf.open(QIODevice::ReadOnly));
     QVERIFY(pdf.size() > 1000);
     QVERIFY(pdf.read(5) == "%PDF-");
+    // It was written beside its place and renamed: nothing else is left in the folder.
+    QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+             QStringList{QStringLiteral("obwód.pdf")});
 
     // A print that cannot go out is said, not passed over.
     printer.setOutputFileName(dir.filePath(QStringLiteral("nie ma/obwód.pdf")));
     const QString error = window_->printTo(printer);
-    QVERIFY2(error.startsWith(QStringLiteral("Nie udało się wydrukować schematu do pliku „")), qPrintable(error));
+    QVERIFY2(error.startsWith(QStringLiteral("Nie udało się zapisać wydruku schematu do pliku „")), qPrintable(error));
     QVERIFY(!QFile::exists(printer.outputFileName()));
 }
 

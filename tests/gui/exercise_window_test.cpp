@@ -513,7 +513,8 @@ void ExerciseWindowTest::badScenarioFilesLeaveDeskAndExerciseAsTheyWere_data() {
                                                   "najwyżej 1 MiB.");
     QTest::newRow("markup in a step") << "<img src=f.png>.txt" << QByteArray("bwbl1\n<img src=\"x.png\">\n")
                                       << QStringLiteral("Plik „<img src=f.png>.txt”, wiersz 2: nieznany krok „<img "
-                                                        "src=\"x.png\">”.");
+                                                        "src=\"x.png\">”. Wszystkie kroki wymienia pomoc (F1), "
+                                                        "rozdział „FORMAT SCENARIUSZA”.");
     QTest::newRow("binary") << "e.txt" << QByteArray("bwbl1\x00\x01\x02", 8)
                             << QStringLiteral("Plik „e.txt”, wiersz 1: plik nie jest plikiem tekstowym (zawiera bajty "
                                               "sterujące).");

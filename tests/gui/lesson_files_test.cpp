@@ -154,7 +154,7 @@ void LessonFilesTest::lessonSaveRefusedWhileHiddenOrUnwritable() {
     QMessageBox* message = nullptr;
     QVERIFY(QTest::qWaitFor(
         [&] { return (message = visible<QMessageBox>(QStringLiteral("PrzebiegZapisBlad"))) != nullptr; }, 2000));
-    QVERIFY2(message->text().startsWith(QStringLiteral("Nie udało się zapisać pliku „lekcja.txt”: ")),
+    QVERIFY2(message->text().startsWith(QStringLiteral("Nie udało się zapisać pliku „%1”: ").arg(bad)),
              qPrintable(message->text()));
     message->close();
     QVERIFY(!QFileInfo::exists(bad));
@@ -188,11 +188,9 @@ void LessonFilesTest::classResultsGatherGoodFilesAndNameBrokenOnes() {
     QMessageBox* message = nullptr;
     QVERIFY(QTest::qWaitFor([&] { return (message = visible<QMessageBox>(QStringLiteral("WynikiBlad"))) != nullptr; },
                             2000));
-    QCOMPARE(message->text(),
-             QStringLiteral("Tych plików nie dodano do tabeli:\n\n"
-                            "Plik „zepsuty.csv”, wiersz 2: liczba pól to 8 zamiast 9.\n"
-                            "Nie można odczytać pliku „nie-ma.csv”: nie można go otworzyć (brak uprawnień albo plik "
-                            "nie istnieje)."));
+    QCOMPARE(message->text(), QStringLiteral("Tych plików nie dodano do tabeli:\n\n"
+                                             "Plik „zepsuty.csv”, wiersz 2: liczba pól to 8 zamiast 9.\n"
+                                             "Nie można odczytać pliku „nie-ma.csv”: plik nie istnieje."));
     message->close();
 
     // The good files make the table: a row per trainee and the totals.

@@ -28,8 +28,8 @@
 #include "ui/diagram/diagram_export.h"
 #include "ui/diagram/diagram_painter.h"
 #include "ui/escape_closes.h"
-#include "ui/non_modal_window.h"
 #include "ui/files/save_file.h"
+#include "ui/non_modal_window.h"
 
 using namespace torvane;
 using namespace torvane::diagram;

@@ -1,5 +1,7 @@
 #include "ui/diagram/diagram_export.h"
 
+#include <cstdio>
+
 #include <QBuffer>
 #include <QDir>
 #include <QFileInfo>
@@ -7,6 +9,7 @@
 #include <QPainter>
 #include <QPrinter>
 #include <QSvgGenerator>
+#include <QTemporaryFile>
 
 #include "ui/diagram/diagram_painter.h"
 #include "ui/files/save_file.h"
@@ -103,9 +106,39 @@ QString printFailed(const QPrinter& printer) {
 
 constexpr double smallestPoints = 10;
 
+QString printHandoutNow(QPrinter& printer, const CircuitDiagram& diagram, const HandoutHeader& header);
+
 }  // namespace
 
 QString printHandout(QPrinter& printer, const CircuitDiagram& diagram, const HandoutHeader& header) {
+    const QString target = printer.outputFileName();
+    if (printer.outputFormat() != QPrinter::PdfFormat || target.isEmpty()) {
+        return printHandoutNow(printer, diagram, header);
+    }
+    // A PDF is written beside its target and takes the target's place only when whole, so that a failed
+    // print leaves neither half a file nor a damaged earlier one.
+    QTemporaryFile partial(QFileInfo(target).absolutePath() + QStringLiteral("/.wydruk-XXXXXX.pdf"));
+    if (!partial.open()) {
+        return printFailed(printer);
+    }
+    partial.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup |
+                           QFileDevice::ReadOther);
+    printer.setOutputFileName(partial.fileName());
+    const QString error = printHandoutNow(printer, diagram, header);
+    printer.setOutputFileName(target);
+    if (!error.isEmpty()) {
+        return printFailed(printer);
+    }
+    if (std::rename(QFile::encodeName(partial.fileName()).constData(), QFile::encodeName(target).constData()) != 0) {
+        return printFailed(printer);
+    }
+    partial.setAutoRemove(false);
+    return {};
+}
+
+namespace {
+
+QString printHandoutNow(QPrinter& printer, const CircuitDiagram& diagram, const HandoutHeader& header) {
     // A wide circuit turns the page.
     QFont measure = handoutFont();
     measure.setPointSizeF(smallestPoints);
@@ -181,5 +214,7 @@ QString printHandout(QPrinter& printer, const CircuitDiagram& diagram, const Han
     }
     return {};
 }
+
+}  // namespace
 
 }  // namespace diagramview

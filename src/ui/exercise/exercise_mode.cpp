@@ -12,8 +12,8 @@
 #include <QRandomGenerator>
 
 #include "exercise/scenario_file.h"
-#include "ui/access/speech_announcer.h"
 #include "exercise/user_file.h"
+#include "ui/access/speech_announcer.h"
 #include "ui/desk_events.h"
 #include "ui/exercise/example_scenarios.h"
 #include "ui/exercise/exercise_bar.h"
@@ -21,8 +21,8 @@
 #include "ui/exercise/scenario_player.h"
 #include "ui/exercise/summary_dialog.h"
 #include "ui/files/file_choice.h"
-#include "ui/results/class_results_window.h"
 #include "ui/files/save_file.h"
+#include "ui/results/class_results_window.h"
 #include "ui/tform1.h"
 
 using namespace torvane;

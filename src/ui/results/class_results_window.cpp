@@ -118,7 +118,7 @@ void ClassResultsWindow::addFiles(const QStringList& paths) {
         const QString lead = errors.size() == 1 ? QStringLiteral("Tego pliku nie dodano do tabeli:")
                                                 : QStringLiteral("Tych plików nie dodano do tabeli:");
         showFileMessage(this, title, lead + QStringLiteral("\n\n") + errors.join(QLatin1Char('\n')),
-                    QStringLiteral("WynikiBlad"));
+                        QStringLiteral("WynikiBlad"));
     }
 }
 

@@ -7,10 +7,10 @@
 void saveLessonAsScenario(QWidget* parent, const torvane::History& history, int rowNow) {
     const QString title = QStringLiteral("Zapisz jako scenariusz");
     // The lesson is taken as it is now, not when the dialog closes.
-    const QByteArray bytes =
-        QByteArray::fromStdString(torvane::scenarioText(torvane::recordedLesson(history, rowNow)));
+    const QByteArray bytes = QByteArray::fromStdString(torvane::scenarioText(torvane::recordedLesson(history, rowNow)));
     askWhereToSave(parent, title, QStringLiteral("PrzebiegZapiszScenariusz"), QStringLiteral("lekcja.txt"),
-                   {{QStringLiteral("Scenariusze"), QStringLiteral("txt")}}, [parent, title, bytes](const QString& path) {
+                   {{QStringLiteral("Scenariusze"), QStringLiteral("txt")}},
+                   [parent, title, bytes](const QString& path) {
                        const QString error = saveFile(path, bytes);
                        if (!error.isEmpty()) {
                            showFileMessage(parent, title, error, QStringLiteral("PrzebiegZapisBlad"));
