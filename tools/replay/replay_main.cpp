@@ -1,23 +1,25 @@
 // replay < scenario.txt > states.jsonl
 //
-// Starts the program as the program starts, then plays one step per input line against the real main
-// window and prints a state line for the start-up state and after every step. Blank lines and lines
-// starting with '#' are skipped. An unknown step ends the run with exit status 2; a window without an
-// element that a step or a state line needs, with exit status 3.
+// Starts the program as the program starts, then plays one step per input line through the main window's
+// desk controller, as the window's own keys and menu commands do, and prints a state line for the
+// start-up state and after every step. Blank lines and lines starting with '#' are skipped. An unknown
+// step ends the run with exit status 2; a window without an element that a state line shows, with exit
+// status 3.
 
 #include <cstdio>
 #include <iostream>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include <QApplication>
 #include <QTest>
 
+#include "actions/user_action.h"
 #include "ui/tform1.h"
 #include "ui/tform1_program.h"
 #include "window_element.h"
 #include "window_state.h"
-#include "window_steps.h"
 
 namespace {
 
@@ -55,10 +57,12 @@ int main(int argc, char* argv[]) {
             if (step.empty() || step.front() == '#') {
                 continue;
             }
-            if (!performStep(window, step)) {
+            const std::optional<torvane::UserAction> action = torvane::actionForStep(step);
+            if (!action) {
                 std::cerr << "replay: line " << number << ": unknown step \"" << step << "\"\n";
                 return 2;
             }
+            window.controller().perform(*action);
             print(step, window);
         }
     } catch (const MissingElement& missing) {
