@@ -16,38 +16,6 @@ constexpr std::array<std::string_view, chartRowCount / 2> rowNames{
     "Wbl", "Op", "Dp", "Poz", "Zwbl", "Nc", "Ic", "Lzs", "Pwl", "Zp", "W", "Z", "dKo", "Pwy",
 };
 
-constexpr std::array<std::string_view, userActionCount> columnLabels{
-    "Wbl A",
-    "Wbl B",
-    "Poz A",
-    "Poz B",
-    "oWbl A",
-    "oWbl B",
-    "dPoA",
-    "Ko C",
-    "dKoC",
-    "Sem. A",
-    "Sem. C",
-    "ZPG C",
-    "Kasuj usterki",
-    "Usterka: brak",
-    "Usterka: Wbl",
-    "Usterka: Nc",
-    "Usterka: Ic",
-    "Usterka: Poz",
-    "Usterka: Dp",
-    "Usterka: Pwl i Lzs",
-    "Usterka: Op",
-    "Usterka: Zwbl",
-    "Usterka: ZP",
-    "St. neutralny",
-    "Ko B",
-    "dKoB",
-    "dPoD",
-    "",
-    "",
-};
-
 constexpr std::string_view hiddenFaultLabel = "Wybór usterki";
 
 void extend(std::vector<ColumnSpan>& spans, std::size_t column) {
@@ -76,7 +44,7 @@ bool energised(const BlockModel& model, std::size_t row) {
     return relays.*rowFlags[row % rowFlags.size()];
 }
 
-std::string_view columnLabel(UserAction action) { return columnLabels[static_cast<std::size_t>(action)]; }
+std::string_view columnLabel(UserAction action) { return namesOf(action).columnLabel; }
 
 std::string_view RelayChart::label(std::size_t column) const {
     const UserAction action = actions[column];

@@ -6,7 +6,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "exercise/action_labels.h"
+#include "actions/user_action.h"
 #include "ui/desk_events.h"
 #include "ui/exercise/bar_placement.h"
 #include "ui/key_mark.h"
