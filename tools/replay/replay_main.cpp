@@ -14,9 +14,9 @@
 #include <QApplication>
 #include <QTest>
 
+#include "app/program.h"
 #include "exercise/scenario_file.h"
 #include "ui/tform1.h"
-#include "ui/tform1_program.h"
 #include "window_element.h"
 #include "window_state.h"
 
