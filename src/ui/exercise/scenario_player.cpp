@@ -116,7 +116,7 @@ void ScenarioPlayer::restart() { replayTo(0); }
 
 void ScenarioPlayer::replayTo(std::size_t step) {
     torvane::DeskController& controller = desk_.controller();
-    controller.returnToBasicState();
+    controller.reset();
     for (std::size_t i = 0; i < step && i < scenario_.steps.size(); ++i) {
         controller.perform(scenario_.steps[i].action, torvane::ActionOrigin::Program);
     }
