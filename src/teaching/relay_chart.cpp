@@ -18,6 +18,24 @@ constexpr std::array<std::string_view, chartRowCount / 2> rowNames{
 
 constexpr std::string_view hiddenFaultLabel = "Wybór usterki";
 
+// A toggle key's column says which way it went: each press flips it, and "Sem. A" twice would not.
+struct ToggleLabels {
+    UserAction action;
+    ToggleKey key;
+    std::string_view down;
+    std::string_view up;
+};
+constexpr std::array<ToggleLabels, toggleKeyCount> toggleLabels{{
+    {UserAction::sema, ToggleKey::sema, "Sem. A wciśnięty", "Sem. A zwolniony"},
+    {UserAction::semc, ToggleKey::semc, "Sem. C wciśnięty", "Sem. C zwolniony"},
+    {UserAction::eonc, ToggleKey::eonc, "ZPG C wciśnięty", "ZPG C zwolniony"},
+}};
+
+const ToggleLabels* toggleOf(UserAction action) {
+    const auto found = std::ranges::find(toggleLabels, action, &ToggleLabels::action);
+    return found == toggleLabels.end() ? nullptr : &*found;
+}
+
 void extend(std::vector<ColumnSpan>& spans, std::size_t column) {
     if (!spans.empty() && spans.back().last + 1 == column) {
         spans.back().last = column;
@@ -48,6 +66,9 @@ std::string_view columnLabel(UserAction action) { return namesOf(action).columnL
 
 std::string_view RelayChart::label(std::size_t column) const {
     const UserAction action = actions[column];
+    if (const ToggleLabels* toggle = toggleOf(action); toggle != nullptr && column < keyDown.size()) {
+        return keyDown[column] ? toggle->down : toggle->up;
+    }
     return faultHidden && faultRowOf(action) ? hiddenFaultLabel : columnLabel(action);
 }
 
@@ -70,9 +91,12 @@ RelayChart buildRelayChart(const History& history, bool hideFault) {
     chart.firstRecord = history.chartStart();
     chart.columnCount = history.size() - chart.firstRecord;
     chart.actions.reserve(chart.columnCount);
+    chart.keyDown.reserve(chart.columnCount);
     for (std::size_t column = 0; column < chart.columnCount; ++column) {
         const ActionRecord& record = history[chart.firstRecord + column];
         chart.actions.push_back(record.action);
+        const ToggleLabels* toggle = toggleOf(record.action);
+        chart.keyDown.push_back(toggle != nullptr && record.panelAfter.down(toggle->key));
         for (std::size_t row = 0; row < chartRowCount; ++row) {
             if (energised(record.after, row)) {
                 extend(chart.bars[row], column);

@@ -31,6 +31,8 @@
 #include "ui/diagram/diagram_painter.h"
 #include "ui/escape_closes.h"
 #include "ui/non_modal_window.h"
+#include "ui/workspace/notice.h"
+#include "ui/workspace/proposed_name.h"
 
 using namespace torvane;
 using namespace torvane::diagram;
@@ -142,6 +144,7 @@ void CircuitDiagramWindow::build() {
     files->addStretch();
     files->addWidget(saveButton_);
     files->addWidget(printButton_);
+    notice_ = addNotice(*files, this);
 
     canvas_ = new DiagramCanvas;
     scroll_ = new QScrollArea(this);
@@ -589,10 +592,16 @@ QString CircuitDiagramWindow::printTo(QPrinter& printer) const {
     return diagramview::printHandout(printer, d, header);
 }
 
+QString CircuitDiagramWindow::proposedName(const QString& suffix) const {
+    const QString station = stationBox_->currentIndex() == 1 ? QStringLiteral("B") : QStringLiteral("A");
+    return proposedFileName(QStringLiteral("obwod %1 stacja %2").arg(relayBox_->currentText(), station),
+                            QDateTime::currentDateTime(), suffix);
+}
+
 void CircuitDiagramWindow::saveAs() {
     QString filter = QStringLiteral("Obraz PNG (*.png)");
     const QString path =
-        QFileDialog::getSaveFileName(this, QStringLiteral("Zapisz schemat obwodu"), QStringLiteral("obwod.png"),
+        QFileDialog::getSaveFileName(this, QStringLiteral("Zapisz schemat obwodu"), proposedName(QStringLiteral("png")),
                                      QStringLiteral("Obraz PNG (*.png);;Rysunek SVG (*.svg)"), &filter);
     if (path.isEmpty()) {
         return;
@@ -604,17 +613,26 @@ void CircuitDiagramWindow::saveAs() {
     const QString error = exportTo(target);
     if (!error.isEmpty()) {
         QMessageBox::warning(this, QStringLiteral("Zapisz schemat obwodu"), error);
+        return;
     }
+    notice_->say(QStringLiteral("Zapisano schemat w pliku „%1”.").arg(QFileInfo(target).fileName()));
 }
 
 void CircuitDiagramWindow::print() {
     QPrinter printer(QPrinter::HighResolution);
+    // The job's name, which the dialog also proposes for printing to a file.
+    printer.setDocName(proposedName(QString()));
     QPrintDialog dialog(&printer, this);
     dialog.setWindowTitle(QStringLiteral("Drukuj schemat obwodu"));
     if (dialog.exec() == QDialog::Accepted) {
         const QString error = printTo(printer);
         if (!error.isEmpty()) {
             QMessageBox::warning(this, QStringLiteral("Drukuj schemat obwodu"), error);
+            return;
         }
+        notice_->say(printer.outputFileName().isEmpty()
+                         ? QStringLiteral("Wysłano schemat do drukarki „%1”.").arg(printer.printerName())
+                         : QStringLiteral("Zapisano wydruk schematu w pliku „%1”.")
+                               .arg(QFileInfo(printer.outputFileName()).fileName()));
     }
 }

@@ -5,6 +5,7 @@
 #include <QDialogButtonBox>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
@@ -15,6 +16,7 @@
 #include "results/exercise_results.h"
 #include "ui/files/file_choice.h"
 #include "ui/files/text_file_save.h"
+#include "ui/workspace/notice.h"
 
 using namespace torvane;
 
@@ -79,7 +81,11 @@ SummaryDialog::SummaryDialog(QWidget* parent, const Exercise& exercise)
     saveCsv->setObjectName(QStringLiteral("ExerciseSummarySaveCsv"));
     QPushButton* close = buttons->addButton(QStringLiteral("Zamknij"), QDialogButtonBox::RejectRole);
     close->setObjectName(QStringLiteral("ExerciseSummaryClose"));
-    connect(copy, &QPushButton::clicked, this, [this] { QGuiApplication::clipboard()->setText(text_); });
+    notice_ = new Notice(this);
+    connect(copy, &QPushButton::clicked, this, [this] {
+        QGuiApplication::clipboard()->setText(text_);
+        notice_->say(QStringLiteral("Skopiowano podsumowanie do schowka."));
+    });
     connect(save, &QPushButton::clicked, this, &SummaryDialog::save);
     connect(saveCsv, &QPushButton::clicked, this, &SummaryDialog::saveResults);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
@@ -88,7 +94,10 @@ SummaryDialog::SummaryDialog(QWidget* parent, const Exercise& exercise)
     layout->addWidget(heading);
     layout->addWidget(resultTable(this, exercise));
     layout->addWidget(score);
-    layout->addWidget(buttons);
+    auto* bottom = new QHBoxLayout;
+    bottom->addWidget(notice_, 1);
+    bottom->addWidget(buttons);
+    layout->addLayout(bottom);
     resize(640, 400);
 }
 
@@ -118,5 +127,7 @@ void SummaryDialog::save() {
                     QStringLiteral("Nie udało się zapisać pliku „%1”: %2. Nic nie zostało zapisane.")
                         .arg(QFileInfo(path).fileName(), reason),
                     QStringLiteral("ExerciseSaveError"));
+        return;
     }
+    notice_->say(QStringLiteral("Zapisano podsumowanie w pliku „%1”.").arg(QFileInfo(path).fileName()));
 }

@@ -14,6 +14,7 @@
 #include "ui/non_modal_window.h"
 #include "ui/teaching/action_log_model.h"
 #include "ui/teaching/lesson_save.h"
+#include "ui/workspace/notice.h"
 
 namespace {
 constexpr QSize footprint(560, 420);
@@ -62,6 +63,7 @@ ActionLogWindow::ActionLogWindow(const torvane::History& history, QWidget* paren
     buttons->addStretch();
     buttons->addWidget(saveLesson_);
     buttons->addWidget(copy);
+    notice_ = addNotice(*buttons, this);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(droppedNote_);
     layout->addWidget(list_);
@@ -93,6 +95,10 @@ void ActionLogWindow::follow() {
 void ActionLogWindow::copyToClipboard() {
     QString text = droppedNote_->isHidden() ? QString() : droppedNote_->text() + QLatin1Char('\n');
     QGuiApplication::clipboard()->setText(text + model_->plainText());
+    const auto count = static_cast<qulonglong>(history_.size());
+    notice_->say(count == 0 ? QStringLiteral("Skopiowano przebieg do schowka: nie ma w nim jeszcze działań.")
+                            : QStringLiteral("Skopiowano przebieg do schowka (działań: %1).")
+                                  .arg(QLocale(QLocale::Polish).toString(count)));
 }
 
 void ActionLogWindow::showDropped() {

@@ -14,8 +14,8 @@ namespace {
 
 QString shown(const QString& path) { return QDir::toNativeSeparators(path); }
 
-bool writeSvg(const torvane::RelayChart& chart, QSaveFile& file) {
-    const QSize size = relayChartSize(chart);
+bool writeSvg(const torvane::RelayChart& chart, const QString& saved, QSaveFile& file) {
+    const QSize size = relayChartPage(chart).size;
     QSvgGenerator svg;
     svg.setOutputDevice(&file);
     svg.setSize(size);
@@ -26,24 +26,24 @@ bool writeSvg(const torvane::RelayChart& chart, QSaveFile& file) {
     if (!painter.begin(&svg)) {
         return false;
     }
-    paintRelayChart(painter, chart);
+    paintRelayChartPage(painter, chart, saved);
     return painter.end();
 }
 
-bool writePng(const torvane::RelayChart& chart, QSaveFile& file) {
-    QImage image(relayChartSize(chart), QImage::Format_RGB32);
+bool writePng(const torvane::RelayChart& chart, const QString& saved, QSaveFile& file) {
+    QImage image(relayChartPage(chart).size, QImage::Format_RGB32);
     if (image.isNull()) {
         return false;  // too large to hold in memory
     }
     QPainter painter(&image);
-    paintRelayChart(painter, chart);
+    paintRelayChartPage(painter, chart, saved);
     painter.end();
     return image.save(&file, "PNG");
 }
 
 }  // namespace
 
-QString exportRelayChart(const torvane::RelayChart& chart, const QString& path) {
+QString exportRelayChart(const torvane::RelayChart& chart, const QString& path, const QString& saved) {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {
         const QFileInfo target(path);
@@ -55,7 +55,7 @@ QString exportRelayChart(const torvane::RelayChart& chart, const QString& path) 
             .arg(shown(path));
     }
     const bool svg = path.endsWith(QStringLiteral(".svg"), Qt::CaseInsensitive);
-    const bool drawn = svg ? writeSvg(chart, file) : writePng(chart, file);
+    const bool drawn = svg ? writeSvg(chart, saved, file) : writePng(chart, saved, file);
     if (!drawn || file.error() != QFileDevice::NoError) {
         file.cancelWriting();
         return QStringLiteral("Nie udało się zapisać wykresu w pliku „%1” (być może brakuje miejsca na dysku). "

@@ -137,3 +137,56 @@ void paintRelayChart(QPainter& painter, const RelayChart& chart) {
     paintChartColumns(painter, chart, g::labelWidth,
                       QRect(g::labelWidth, 0, size.width() - g::labelWidth, size.height()));
 }
+
+namespace {
+
+constexpr int pageMargin = 12;
+constexpr int titleHeight = 44;   // the title and, under it, when it was saved
+constexpr int legendHeight = 30;  // a line of swatches under the chart
+constexpr int minimumPageWidth = 420;
+constexpr QSize swatch(22, 8);
+
+QFont titleFont() { return fallbackDeskFont(kDeskFont12pt, true); }
+
+}  // namespace
+
+ChartPage relayChartPage(const RelayChart& chart) {
+    const QSize chartSize = relayChartSize(chart);
+    const int width = std::max(chartSize.width() + 2 * pageMargin, minimumPageWidth);
+    return {{width, titleHeight + chartSize.height() + legendHeight}, {pageMargin, titleHeight}};
+}
+
+void paintRelayChartPage(QPainter& painter, const RelayChart& chart, const QString& saved) {
+    const ChartPage page = relayChartPage(chart);
+    painter.fillRect(QRect(QPoint(0, 0), page.size), paper);
+
+    painter.setPen(Qt::black);
+    painter.setFont(titleFont());
+    const QRect titleLine(pageMargin, 6, page.size.width() - 2 * pageMargin, 20);
+    painter.drawText(titleLine, Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Wykres przekaźników"));
+    painter.setFont(chartFont());
+    const QString actions = QStringLiteral("działań: %1").arg(chart.columnCount);
+    painter.drawText(titleLine.translated(0, 20).adjusted(0, 0, 0, -4), Qt::AlignLeft | Qt::AlignVCenter,
+                     QStringLiteral("Torvane, zapisano %1; %2").arg(saved, actions));
+
+    painter.save();
+    painter.translate(page.chartAt);
+    paintRelayChart(painter, chart);
+    painter.restore();
+
+    // The legend: what a bar means and, unless the fault is hidden, what the shading means.
+    const int y = page.chartAt.y() + g::height() + (legendHeight - swatch.height()) / 2;
+    int x = pageMargin;
+    const auto item = [&](const QColor& colour, const QString& meaning) {
+        painter.fillRect(QRect(QPoint(x, y), swatch), colour);
+        x += swatch.width() + 6;
+        const int width = painter.fontMetrics().horizontalAdvance(meaning);
+        painter.setPen(Qt::black);
+        painter.drawText(QRect(x, y - 6, width + 2, swatch.height() + 12), Qt::AlignLeft | Qt::AlignVCenter, meaning);
+        x += width + 18;
+    };
+    item(barColour, QStringLiteral("przekaźnik wzbudzony"));
+    if (!chart.faultHidden) {
+        item(faultShade, QStringLiteral("usterka w obwodzie (jej nazwa nad kolumnami)"));
+    }
+}
