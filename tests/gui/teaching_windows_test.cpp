@@ -349,6 +349,13 @@ void TeachingWindowsTest::exportsThroughTheDialog() {
         // The same bars as on the screen, right of the row names.
         const QPoint dpA = page.chartAt + g::barRect(g::labelWidth, 2, 0, 0).center();
         QCOMPARE(image.pixelColor(dpA), QColor(20, 80, 160));
+        // Nothing runs off the page: its right and bottom edges are bare paper.
+        for (int y = 0; y < image.height(); ++y) {
+            QVERIFY2(image.pixelColor(image.width() - 1, y) == Qt::white, qPrintable(QString::number(y)));
+        }
+        for (int x = 0; x < image.width(); ++x) {
+            QVERIFY2(image.pixelColor(x, image.height() - 1) == Qt::white, qPrintable(QString::number(x)));
+        }
     } else {
         QFile file(path);
         QVERIFY(file.open(QIODevice::ReadOnly));

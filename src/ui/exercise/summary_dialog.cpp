@@ -105,8 +105,10 @@ void SummaryDialog::saveResults() {
     const QString title = QStringLiteral("Zapisz wyniki");
     const QString path = chooseFileToSave(this, title, QStringLiteral("Wyniki ćwiczenia (*.csv);;Wszystkie pliki (*)"));
     if (!path.isEmpty()) {
-        saveTextFile(this, path, QByteArray::fromStdString(resultsCsv(results_)), title,
-                     QStringLiteral("ExerciseSaveError"));
+        if (saveTextFile(this, path, QByteArray::fromStdString(resultsCsv(results_)), title,
+                         QStringLiteral("ExerciseSaveError"))) {
+            notice_->say(QStringLiteral("Zapisano wyniki w pliku „%1”.").arg(QFileInfo(path).fileName()));
+        }
     }
 }
 

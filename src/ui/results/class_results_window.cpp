@@ -20,6 +20,7 @@
 #include "ui/files/text_file_save.h"
 #include "ui/non_modal_window.h"
 #include "ui/tform1.h"
+#include "ui/workspace/notice.h"
 
 using namespace torvane;
 
@@ -96,6 +97,7 @@ ClassResultsWindow::ClassResultsWindow(QWidget* parent)
     buttons->addStretch();
     buttons->addWidget(export_);
     buttons->addWidget(close);
+    notice_ = addNotice(*buttons, this);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(status_);
     layout->addWidget(view_, 1);
@@ -141,8 +143,10 @@ void ClassResultsWindow::exportCsv() {
     const QString exportTitle = QStringLiteral("Eksportuj wyniki klasy");
     const QString path = chooseFileToSave(this, exportTitle, QStringLiteral("Pliki CSV (*.csv);;Wszystkie pliki (*)"));
     if (!path.isEmpty()) {
-        saveTextFile(this, path, QByteArray::fromStdString(classTableCsv(table_)), exportTitle,
-                     QStringLiteral("WynikiZapisBlad"));
+        if (saveTextFile(this, path, QByteArray::fromStdString(classTableCsv(table_)), exportTitle,
+                         QStringLiteral("WynikiZapisBlad"))) {
+            notice_->say(QStringLiteral("Zapisano tabelę wyników w pliku „%1”.").arg(QFileInfo(path).fileName()));
+        }
     }
 }
 

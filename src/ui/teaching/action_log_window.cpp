@@ -55,7 +55,9 @@ ActionLogWindow::ActionLogWindow(const torvane::History& history, QWidget* paren
     saveLesson_->setObjectName(QStringLiteral("PrzebiegZapiszScenariusz"));
     connect(saveLesson_, &QPushButton::clicked, this, [this] {
         const int row = rowNow_ ? rowNow_() : (history_.empty() ? 0 : history_.back().panelAfter.rgRow);
-        saveLessonAsScenario(this, history_, row);
+        if (QString saved; saveLessonAsScenario(this, history_, row, saved)) {
+            notice_->say(QStringLiteral("Zapisano scenariusz w pliku „%1”.").arg(saved));
+        }
     });
 
     auto* buttons = new QHBoxLayout;

@@ -1,5 +1,6 @@
 #pragma once
 
+class QString;
 class QWidget;
 
 namespace torvane {
@@ -8,4 +9,5 @@ class History;
 
 // "Zapisz jako scenariusz…" of "Przebieg": asks where, then writes the session's actions as a scenario
 // file, each with its entry as narration for the instructor to edit. `rowNow`: the fault selector's row.
-void saveLessonAsScenario(QWidget* parent, const torvane::History& history, int rowNow);
+// True once the file is written.
+bool saveLessonAsScenario(QWidget* parent, const torvane::History& history, int rowNow, QString& savedName);

@@ -1,7 +1,9 @@
 #include "ui/teaching/relay_chart_painter.h"
 
 #include <algorithm>
+#include <utility>
 
+#include <QList>
 #include <QPainter>
 
 #include "teaching/relay_chart.h"
@@ -141,18 +143,36 @@ void paintRelayChart(QPainter& painter, const RelayChart& chart) {
 namespace {
 
 constexpr int pageMargin = 12;
-constexpr int titleHeight = 44;   // the title and, under it, when it was saved
-constexpr int legendHeight = 30;  // a line of swatches under the chart
+constexpr int titleHeight = 44;  // the title and, under it, when it was saved
+constexpr int legendLine = 18;   // a swatch and its meaning, one under another below the chart
 constexpr int minimumPageWidth = 420;
 constexpr QSize swatch(22, 8);
+constexpr int swatchGap = 6;
 
 QFont titleFont() { return fallbackDeskFont(kDeskFont12pt, true); }
+
+// What a bar means and, unless the fault is hidden, what the shading means.
+QList<std::pair<QColor, QString>> legend(const RelayChart& chart) {
+    QList<std::pair<QColor, QString>> items{{barColour, QStringLiteral("przekaźnik wzbudzony")}};
+    if (!chart.faultHidden) {
+        items.append({faultShade, QStringLiteral("usterka w obwodzie (jej nazwa nad kolumnami)")});
+    }
+    return items;
+}
 
 }  // namespace
 
 ChartPage relayChartPage(const RelayChart& chart) {
     const QSize chartSize = relayChartSize(chart);
-    const int width = std::max(chartSize.width() + 2 * pageMargin, minimumPageWidth);
+    // As wide as the chart, and never narrower than the longest line of the legend.
+    const QFontMetrics metrics(chartFont());
+    int legendWidth = 0;
+    const auto items = legend(chart);
+    for (const auto& item : items) {
+        legendWidth = std::max(legendWidth, swatch.width() + swatchGap + metrics.horizontalAdvance(item.second) + 2);
+    }
+    const int width = std::max({chartSize.width(), legendWidth, minimumPageWidth - 2 * pageMargin}) + 2 * pageMargin;
+    const auto legendHeight = static_cast<int>(items.size()) * legendLine + pageMargin;
     return {{width, titleHeight + chartSize.height() + legendHeight}, {pageMargin, titleHeight}};
 }
 
@@ -174,19 +194,11 @@ void paintRelayChartPage(QPainter& painter, const RelayChart& chart, const QStri
     paintRelayChart(painter, chart);
     painter.restore();
 
-    // The legend: what a bar means and, unless the fault is hidden, what the shading means.
-    const int y = page.chartAt.y() + g::height() + (legendHeight - swatch.height()) / 2;
-    int x = pageMargin;
-    const auto item = [&](const QColor& colour, const QString& meaning) {
-        painter.fillRect(QRect(QPoint(x, y), swatch), colour);
-        x += swatch.width() + 6;
-        const int width = painter.fontMetrics().horizontalAdvance(meaning);
-        painter.setPen(Qt::black);
-        painter.drawText(QRect(x, y - 6, width + 2, swatch.height() + 12), Qt::AlignLeft | Qt::AlignVCenter, meaning);
-        x += width + 18;
-    };
-    item(barColour, QStringLiteral("przekaźnik wzbudzony"));
-    if (!chart.faultHidden) {
-        item(faultShade, QStringLiteral("usterka w obwodzie (jej nazwa nad kolumnami)"));
+    int y = page.chartAt.y() + g::height() + pageMargin / 2;
+    for (const auto& [colour, meaning] : legend(chart)) {
+        painter.fillRect(QRect(QPoint(pageMargin, y + (legendLine - swatch.height()) / 2), swatch), colour);
+        const int x = pageMargin + swatch.width() + swatchGap;
+        painter.drawText(QRect(x, y, page.size.width() - x, legendLine), Qt::AlignLeft | Qt::AlignVCenter, meaning);
+        y += legendLine;
     }
 }
