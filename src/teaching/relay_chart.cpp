@@ -1,6 +1,7 @@
 #include "teaching/relay_chart.h"
 
 #include <algorithm>
+#include <string>
 
 namespace torvane {
 
@@ -19,21 +20,32 @@ constexpr std::array<std::string_view, chartRowCount / 2> rowNames{
 constexpr std::string_view hiddenFaultLabel = "Wybór usterki";
 
 // A toggle key's column says which way it went: each press flips it, and "Sem. A" twice would not.
-struct ToggleLabels {
+struct Toggle {
     UserAction action;
     ToggleKey key;
-    std::string_view down;
-    std::string_view up;
 };
-constexpr std::array<ToggleLabels, toggleKeyCount> toggleLabels{{
-    {UserAction::sema, ToggleKey::sema, "Sem. A wciśnięty", "Sem. A zwolniony"},
-    {UserAction::semc, ToggleKey::semc, "Sem. C wciśnięty", "Sem. C zwolniony"},
-    {UserAction::eonc, ToggleKey::eonc, "ZPG C wciśnięty", "ZPG C zwolniony"},
+constexpr std::array<Toggle, toggleKeyCount> toggles{{
+    {UserAction::sema, ToggleKey::sema},
+    {UserAction::semc, ToggleKey::semc},
+    {UserAction::eonc, ToggleKey::eonc},
 }};
 
-const ToggleLabels* toggleOf(UserAction action) {
-    const auto found = std::ranges::find(toggleLabels, action, &ToggleLabels::action);
-    return found == toggleLabels.end() ? nullptr : &*found;
+const Toggle* toggleOf(UserAction action) {
+    const auto found = std::ranges::find(toggles, action, &Toggle::action);
+    return found == toggles.end() ? nullptr : &*found;
+}
+
+// "Sem. A wciśnięty", "Sem. A zwolniony": the key's own label and the way it went.
+std::string_view toggleLabel(const Toggle& toggle, bool down) {
+    static const auto labels = [] {
+        std::array<std::array<std::string, 2>, toggleKeyCount> made;
+        for (const Toggle& each : toggles) {
+            const std::string name(namesOf(each.action).columnLabel);
+            made.at(static_cast<std::size_t>(each.key)) = {name + " zwolniony", name + " wciśnięty"};
+        }
+        return made;
+    }();
+    return labels.at(static_cast<std::size_t>(toggle.key))[down ? 1 : 0];
 }
 
 void extend(std::vector<ColumnSpan>& spans, std::size_t column) {
@@ -66,8 +78,8 @@ std::string_view columnLabel(UserAction action) { return namesOf(action).columnL
 
 std::string_view RelayChart::label(std::size_t column) const {
     const UserAction action = actions[column];
-    if (const ToggleLabels* toggle = toggleOf(action); toggle != nullptr && column < keyDown.size()) {
-        return keyDown[column] ? toggle->down : toggle->up;
+    if (const Toggle* toggle = toggleOf(action); toggle != nullptr && column < keyDown.size()) {
+        return toggleLabel(*toggle, keyDown[column]);
     }
     return faultHidden && faultRowOf(action) ? hiddenFaultLabel : columnLabel(action);
 }
@@ -95,7 +107,7 @@ RelayChart buildRelayChart(const History& history, bool hideFault) {
     for (std::size_t column = 0; column < chart.columnCount; ++column) {
         const ActionRecord& record = history[chart.firstRecord + column];
         chart.actions.push_back(record.action);
-        const ToggleLabels* toggle = toggleOf(record.action);
+        const Toggle* toggle = toggleOf(record.action);
         chart.keyDown.push_back(toggle != nullptr && record.panelAfter.down(toggle->key));
         for (std::size_t row = 0; row < chartRowCount; ++row) {
             if (energised(record.after, row)) {
