@@ -8,7 +8,7 @@ add_library(torvane_gui_probe STATIC gui/probe.h gui/probe.cpp)
 target_link_libraries(torvane_gui_probe PUBLIC Qt6::Widgets Qt6::Test)
 
 add_executable(gui_bench_program gui/program_main.cpp)
-target_link_libraries(gui_bench_program PRIVATE torvane_gui_probe torvane_ui)
+target_link_libraries(gui_bench_program PRIVATE torvane_gui_probe torvane_app)
 
 add_executable(gui_bench_baseline gui/baseline_main.cpp gui/baseline_window.h gui/baseline_window.cpp)
 target_link_libraries(gui_bench_baseline PRIVATE torvane_gui_probe)

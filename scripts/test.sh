@@ -22,7 +22,10 @@ step "format"
 scripts/check-format.sh  # every C++ file as clang-format writes it
 
 step "plain build"
-cmake -S . -B build/test -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTORVANE_WERROR=ON "${ccache[@]}"
+# Debug information takes a third of the time of compiling a Qt test and nothing here reads it: the plain
+# build goes without, and the sanitizer build keeps the line tables its reports need (-g1).
+cmake -S . -B build/test -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g0 -DNDEBUG" \
+  -DTORVANE_WERROR=ON "${ccache[@]}"
 cmake --build build/test -j"$jobs"
 step "plain tests"
 ctest --test-dir build/test --output-on-failure -j"$jobs"
@@ -30,7 +33,8 @@ step "static analysis"
 scripts/analyse.sh build/test  # clang-tidy and cppcheck on the plain build's sources
 
 step "sanitizer build"
-cmake -S . -B build/asan -DCMAKE_BUILD_TYPE=Debug -DTORVANE_SANITIZE=ON -DTORVANE_BUILD_BENCH=OFF \
+cmake -S . -B build/asan -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-g1" -DTORVANE_SANITIZE=ON \
+  -DTORVANE_BUILD_BENCH=OFF \
   -DTORVANE_WERROR=ON "${ccache[@]}"
 cmake --build build/asan -j"$jobs"
 step "sanitizer tests"

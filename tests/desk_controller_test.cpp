@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+#include <string>
 #include <vector>
 
 #include "teaching/desk_controller.h"
@@ -121,6 +123,47 @@ TEST_F(DeskControllerTest, AHiddenFaultIsArmedUnrecordedAndSurvivesTheBasicState
     EXPECT_EQ(hiddenHeard, (std::vector<bool>{true, false}));
     EXPECT_TRUE(desk.accepts(UserAction::SpeedButton2));
     EXPECT_EQ(desk.simulator().model().selectedFault, FaultKind::OpFault);
+}
+
+// Whatever the session did, the reset leaves the desk as a program just started: the relays, and also
+// what the basic state alone would leave (a key down, a hint, the train arrow). It is one action of the
+// program's, heard once.
+TEST_F(DeskControllerTest, TheResetLeavesTheDeskAsAtStartUp) {
+    Simulator startUp;
+    startUp.FormCreate();
+    for (unsigned seed = 0; seed < 50; ++seed) {
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        std::mt19937 random(seed);
+        for (int i = 0; i < 40; ++i) {
+            desk.perform(static_cast<UserAction>(random() % userActionCount));
+        }
+        // The normal run up to the train's departure, so that the arrow shows in every session.
+        desk.returnToBasicState();
+        for (const UserAction step : {UserAction::bwbl1, UserAction::bpoz2, UserAction::sema}) {
+            desk.perform(step);
+        }
+        ASSERT_TRUE(desk.simulator().panel().trainArrowVisible);
+        heard.clear();
+        const std::size_t before = desk.history().size();
+
+        desk.reset();
+        EXPECT_TRUE(desk.simulator().model() == startUp.model());
+        EXPECT_TRUE(desk.simulator().panel() == startUp.panel());
+        ASSERT_EQ(heard.size(), 1u);
+        EXPECT_EQ(heard[0].action, UserAction::Stneutralny1);
+        EXPECT_EQ(heard[0].origin, ActionOrigin::Program);
+        EXPECT_EQ(desk.history().size(), before + 1);
+        EXPECT_TRUE(desk.history().back().panelAfter == startUp.panel()) << "the record ends where the desk is";
+    }
+}
+
+TEST_F(DeskControllerTest, TheResetKeepsAHiddenFaultChosenAndHidden) {
+    desk.hideFault(FaultKind::DpFault);
+    desk.perform(UserAction::bwbl1);
+    desk.reset();
+    EXPECT_TRUE(desk.faultHidden());
+    EXPECT_EQ(desk.simulator().model().selectedFault, FaultKind::DpFault);
+    EXPECT_FALSE(desk.simulator().model().wblKeyA || desk.simulator().model().stationA.Wbl);
 }
 
 TEST_F(DeskControllerTest, KeysThatAreNeverEnabledDoNothing) {

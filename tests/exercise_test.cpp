@@ -314,6 +314,24 @@ TEST(ScenarioFile, ReadsStepsAndTheNarrationBeforeEach) {
     EXPECT_EQ(s.closingNarration, "Brawo.");
 }
 
+// replay reads the lines alone, as the player does once the file passed its checks: up to the first
+// line that names no step, each step under the name the file gives it.
+TEST(ScenarioFile, LinesAreReadUpToTheFirstUnknownStep) {
+    const ScenarioLines read = readScenarioLines("\xEF\xBB\xBF# zakładka\xB1\nbwbl1\nStneutralny2\r\n\n\x01x\nbpoz2\n");
+    ASSERT_EQ(read.scenario.steps.size(), 2u);
+    EXPECT_EQ(read.scenario.steps[0].name, "bwbl1");
+    EXPECT_EQ(read.scenario.steps[0].narration, "zakładka\xB1") << "the text is not checked here";
+    EXPECT_EQ(read.scenario.steps[1].action, UserAction::Stneutralny1);
+    EXPECT_EQ(read.scenario.steps[1].name, "Stneutralny2");
+    ASSERT_TRUE(read.unknown);
+    EXPECT_EQ(read.unknown->text, "\x01x");
+    EXPECT_EQ(read.unknown->line, 5);
+    EXPECT_EQ(read.scenario.closingNarration, "");
+
+    EXPECT_FALSE(readScenarioLines("").unknown);
+    EXPECT_TRUE(readScenarioLines("").scenario.steps.empty()) << "no step is no error here";
+}
+
 TEST(ScenarioFile, BadInputsGetAMessageNamingTheFileAndLine) {
     const std::string help = "Wszystkie kroki wymienia pomoc (F1), rozdział „FORMAT SCENARIUSZA”.";
     const struct {

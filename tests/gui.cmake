@@ -4,3 +4,4 @@ include(gui_window.cmake)   # main window, scenarios through replay
 include(gui_a11y.cmake)     # accessibility and scaling
 include(gui_x11.cmake)      # the secondary windows under a real window manager
 include(gui_diagram.cmake)  # the circuit diagram window
+include(gui_workspace.cmake)  # zoom, docked aids, windows on small and scaled screens

@@ -5,7 +5,7 @@ add_executable(a11y_desk_test gui/a11y_desk_test.cpp)
 set_target_properties(a11y_desk_test PROPERTIES AUTOMOC ON)
 # Clicks travel the window system's path, as a user's do.
 target_compile_definitions(a11y_desk_test PRIVATE QTEST_QPA_MOUSE_HANDLING)
-target_link_libraries(a11y_desk_test PRIVATE torvane_ui Qt6::Test)
+target_link_libraries(a11y_desk_test PRIVATE torvane_app Qt6::Test)
 add_test(NAME a11y_desk_test COMMAND a11y_desk_test)
 set_tests_properties(a11y_desk_test PROPERTIES ENVIRONMENT QT_QPA_PLATFORM=offscreen LABELS "gui;a11y")
 
@@ -25,7 +25,7 @@ set_tests_properties(a11y_atspi_test PROPERTIES
 # The main window at device pixel ratios 1, 1.5 and 2, rendered offscreen and checked by its structure.
 add_executable(scaling_window_test gui/scaling_window_test.cpp)
 set_target_properties(scaling_window_test PROPERTIES AUTOMOC ON)
-target_link_libraries(scaling_window_test PRIVATE torvane_ui Qt6::Test)
+target_link_libraries(scaling_window_test PRIVATE torvane_app Qt6::Test)
 foreach(ratio 1 1.5 2)
   add_test(NAME scaling_window_test.${ratio} COMMAND scaling_window_test)
   set_tests_properties(scaling_window_test.${ratio} PROPERTIES
@@ -44,7 +44,7 @@ set_tests_properties(orca_speech_test PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 300
 add_executable(exercise_hidden_test gui/exercise_hidden_test.cpp)
 set_target_properties(exercise_hidden_test PROPERTIES AUTOMOC ON)
 target_compile_definitions(exercise_hidden_test PRIVATE QTEST_QPA_MOUSE_HANDLING)
-target_link_libraries(exercise_hidden_test PRIVATE torvane_ui Qt6::Test Qt6::DBus)
+target_link_libraries(exercise_hidden_test PRIVATE torvane_app Qt6::Test Qt6::DBus)
 add_test(NAME exercise_hidden_test
          COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/gui/a11y_atspi_run.sh $<TARGET_FILE:exercise_hidden_test>)
 set_tests_properties(exercise_hidden_test PROPERTIES

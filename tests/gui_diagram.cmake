@@ -6,7 +6,7 @@ foreach(name diagram_window_test diagram_desk_test diagram_step_window_test diag
   set_target_properties(${name} PROPERTIES AUTOMOC ON)
   target_compile_definitions(${name} PRIVATE QTEST_QPA_MOUSE_HANDLING)
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
-  target_link_libraries(${name} PRIVATE torvane_ui Qt6::Test Qt6::Svg Qt6::PrintSupport GTest::gtest)
+  target_link_libraries(${name} PRIVATE torvane_app Qt6::Test Qt6::Svg Qt6::PrintSupport GTest::gtest)
   add_test(NAME ${name} COMMAND ${name})
   # A screen of a common size: the window sizes itself to the screen it opens on.
   set_tests_properties(${name} PROPERTIES

@@ -7,7 +7,7 @@ set_target_properties(window_front_x11_test PROPERTIES AUTOMOC ON)
 target_compile_definitions(window_front_x11_test PRIVATE
   TORVANE_DESKTOP_ENTRY="${TORVANE_APP_ID}.desktop"
   TORVANE_DESKTOP_ENTRY_SOURCE="${PROJECT_SOURCE_DIR}/packaging/${TORVANE_APP_ID}.desktop")
-target_link_libraries(window_front_x11_test PRIVATE torvane_ui Qt6::Test)
+target_link_libraries(window_front_x11_test PRIVATE torvane_app Qt6::Test)
 foreach(wm twm none)
   add_test(NAME window_front_x11.${wm}
            COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/gui/x11_session_run.sh ${wm} $<TARGET_FILE:window_front_x11_test>)

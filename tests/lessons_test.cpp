@@ -141,9 +141,9 @@ TEST(RecordedLesson, EachStepCarriesItsEntryAsNarration) {
 // and a control character that would make the file unreadable becomes a blank.
 TEST(ScenarioWriter, NarrationSurvivesTheFile) {
     Scenario scenario;
-    scenario.steps.push_back({UserAction::bwbl1, "Najpierw Wbl.\n\n  wcięte\tz tabulatorem", 0});
-    scenario.steps.push_back({UserAction::bpoz2, "", 0});
-    scenario.steps.push_back({UserAction::Stneutralny1, "# nie krok\nzażółć\x1B[2J", 0});
+    scenario.steps.push_back({UserAction::bwbl1, "Najpierw Wbl.\n\n  wcięte\tz tabulatorem", 0, "bwbl1"});
+    scenario.steps.push_back({UserAction::bpoz2, "", 0, "bpoz2"});
+    scenario.steps.push_back({UserAction::Stneutralny1, "# nie krok\nzażółć\x1B[2J", 0, "Stneutralny1"});
     scenario.closingNarration = "Koniec.\nbwbl1";
     const std::string text = scenarioText(scenario);
     EXPECT_EQ(text, "# Najpierw Wbl.\n#\n#   wcięte\tz tabulatorem\nbwbl1\nbpoz2\n# # nie krok\n# zażółć [2J\n"
@@ -204,10 +204,9 @@ TEST(StepSuggestions, TheUnknownStepMessageNamesTheNearestAndTheHelp) {
     EXPECT_EQ(parseScenario("naciśnij Wbl", "s.txt").error,
               "Plik „s.txt”, wiersz 1: nieznany krok „naciśnij Wbl”. Wszystkie kroki wymienia pomoc (F1), "
               "rozdział „FORMAT SCENARIUSZA”.");
-    const std::vector<std::string_view> names = allStepNames();
-    EXPECT_EQ(names.size(), userActionCount + 1);
-    for (const std::string_view name : names) {
-        EXPECT_TRUE(actionForStep(name).has_value()) << name;
+    EXPECT_EQ(stepNames.size(), userActionCount + 1);
+    for (const StepNames& names : stepNames) {
+        EXPECT_EQ(actionForStep(names.step), names.action) << names.step;
     }
 }
 

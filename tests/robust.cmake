@@ -14,7 +14,7 @@ set_target_properties(monkey_test PROPERTIES AUTOMOC ON)
 # Clicks travel the window system's path, as a user's do: a disabled key hands them to its parent,
 # a right click makes the window ask for its pop-up menu.
 target_compile_definitions(monkey_test PRIVATE QTEST_QPA_MOUSE_HANDLING)
-target_link_libraries(monkey_test PRIVATE torvane_ui Qt6::Test)
+target_link_libraries(monkey_test PRIVATE torvane_app Qt6::Test)
 add_test(NAME monkey_test COMMAND monkey_test)
 set_tests_properties(monkey_test PROPERTIES ENVIRONMENT QT_QPA_PLATFORM=offscreen LABELS "gui;robust" TIMEOUT 1500)
 
@@ -24,7 +24,7 @@ find_program(STRACE strace)
 if(STRACE)
   add_executable(robust_session robust/session_main.cpp)
   target_compile_definitions(robust_session PRIVATE QTEST_QPA_MOUSE_HANDLING)
-  target_link_libraries(robust_session PRIVATE torvane_ui Qt6::Test)
+  target_link_libraries(robust_session PRIVATE torvane_app Qt6::Test)
 
   set(no_files_check ${CMAKE_CURRENT_SOURCE_DIR}/robust/no_files_check.sh)
   # LeakSanitizer cannot run under a tracer; the monkey test runs it on the same code.

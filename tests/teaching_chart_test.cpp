@@ -98,6 +98,20 @@ TEST(RelayChart, HiddenFaultLeavesNoNameAndNoSpan) {
     EXPECT_EQ(shown.label(3), "Usterka: Op");
 }
 
+// A toggle key flips at each press: its two columns must not read alike.
+TEST(RelayChart, ToggleKeyColumnsSayWhichWayTheKeyWent) {
+    const DeskSession session = played({bwbl1, bpoz2, sema, sema, semc, eonc, eonc});
+    const RelayChart chart = buildRelayChart(session.history());
+    const std::vector<std::string_view> expected{
+        "Wbl A",           "Poz B",           "Sem. A wciśnięty", "Sem. A zwolniony", "Sem. C wciśnięty",
+        "ZPG C wciśnięty", "ZPG C zwolniony",
+    };
+    ASSERT_EQ(chart.columnCount, expected.size());
+    for (std::size_t column = 0; column < expected.size(); ++column) {
+        EXPECT_EQ(chart.label(column), expected[column]) << column;
+    }
+}
+
 TEST(RelayChart, StartsAfterTheLastNeutralCommand) {
     const DeskSession session = played({bwbl1, Stneutralny1, bwbl2, Stneutralny1, bwbl1, bpoz2});
     const RelayChart chart = buildRelayChart(session.history());

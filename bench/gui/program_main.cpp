@@ -7,10 +7,10 @@
 #include <QApplication>
 #include <QTest>
 
+#include "app/program.h"
 #include "probe.h"
 #include "ui/taled.h"
 #include "ui/tform1.h"
-#include "ui/tform1_program.h"
 
 namespace {
 

@@ -7,7 +7,7 @@ std::vector<std::string> shortcutHelpLines() {
     std::string rows;
     for (const DeskShortcut& shortcut : deskShortcuts) {
         // The fault selector's ten rows read as one line: "0–9 – usterka: 0 Bez usterki, 1 Wbl, ...".
-        if (shortcut.element.starts_with("rg")) {
+        if (faultRowOf(shortcut.action)) {
             constexpr std::string_view lead = "usterka: ";
             rows += rows.empty() ? "0–9 – wybór usterki: " : ", ";
             rows += std::string(shortcut.keys) + ' ' + std::string(shortcut.what.substr(lead.size()));

@@ -2,17 +2,47 @@
 
 #include <algorithm>
 
+#include "model/fault_kind.h"
+
 namespace torvane {
 
-std::optional<UserAction> actionForStep(std::string_view step) {
-    if (step == "Stneutralny2") {
-        return UserAction::Stneutralny1;
+namespace {
+
+std::string rowText(int row) {
+    std::string_view text = faultRowTexts[static_cast<std::size_t>(row)];
+    while (!text.empty() && text.back() == ' ') {
+        text.remove_suffix(1);
     }
-    const auto found = std::ranges::find(userActionNames, step);
-    if (found == userActionNames.end()) {
+    return std::string(text);
+}
+
+}  // namespace
+
+const StepNames* findStep(std::string_view step) {
+    const auto found = std::ranges::find(stepNames, step, &StepNames::step);
+    return found == stepNames.end() ? nullptr : &*found;
+}
+
+std::optional<UserAction> actionForStep(std::string_view step) {
+    const StepNames* names = findStep(step);
+    if (names == nullptr) {
         return std::nullopt;
     }
-    return static_cast<UserAction>(found - userActionNames.begin());
+    return names->action;
+}
+
+std::string actionLabel(UserAction action) {
+    if (const std::optional<int> row = faultRowOf(action)) {
+        return "usterka: " + rowText(*row);
+    }
+    return std::string(namesOf(action).label);
+}
+
+std::string actionPlace(UserAction action) {
+    if (const std::optional<int> row = faultRowOf(action)) {
+        return "wiersz „" + rowText(*row) + "” w polu „Przerwa w obwodzie przekaźnika”";
+    }
+    return std::string(namesOf(action).place);
 }
 
 std::optional<int> faultRowOf(UserAction action) {

@@ -12,10 +12,11 @@ Scenario recordedLesson(const History& history, int rowNow, NarrationOptions opt
     // An exercise chooses its hidden fault's row without a recorded action; the file chooses it where
     // the desk had it, so that the steps after it do what they did and the desk ends as it is now.
     const auto chooseRow = [&lesson](int chosenRow) {
-        lesson.steps.push_back({static_cast<UserAction>(static_cast<int>(UserAction::rg0) + chosenRow),
+        const auto action = static_cast<UserAction>(static_cast<int>(UserAction::rg0) + chosenRow);
+        lesson.steps.push_back({action,
                                 "Tu ćwiczenie wybrało ukrytą usterkę „" + rowName(static_cast<FaultKind>(chosenRow)) +
                                     "”; w przebiegu nie ma tego działania.",
-                                static_cast<int>(lesson.steps.size()) + 1});
+                                static_cast<int>(lesson.steps.size()) + 1, stepName(action)});
     };
     int row = PanelState{}.rgRow;  // the selector's row at start-up, before the first recorded action
     for (std::size_t i = 0; i < history.size(); ++i) {
@@ -23,7 +24,8 @@ Scenario recordedLesson(const History& history, int rowNow, NarrationOptions opt
         if (record.panelBefore.rgRow != row && record.panelBefore.rgRow >= 0 && (i > 0 || history.dropped() == 0)) {
             chooseRow(record.panelBefore.rgRow);
         }
-        lesson.steps.push_back({record.action, entryText(record, options), static_cast<int>(lesson.steps.size()) + 1});
+        lesson.steps.push_back({record.action, entryText(record, options), static_cast<int>(lesson.steps.size()) + 1,
+                                stepName(record.action)});
         row = record.panelAfter.rgRow;
     }
     if (rowNow != row && rowNow >= 0 && !history.empty()) {

@@ -83,15 +83,47 @@ ScenarioReading failure(std::string message) { return {std::nullopt, std::move(m
 
 }  // namespace
 
+ScenarioLines readScenarioLines(std::string_view text) {
+    constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
+    if (text.starts_with(byteOrderMark)) {
+        text.remove_prefix(byteOrderMark.size());
+    }
+    ScenarioLines read;
+    std::string narration;
+    for (int line = 1; !text.empty(); ++line) {
+        const std::size_t end = text.find('\n');
+        const std::string_view words = trimmed(text.substr(0, end));
+        text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
+        if (words.empty()) {
+            continue;
+        }
+        if (words.front() == '#') {
+            std::string_view said = words.substr(1);
+            if (said.starts_with(' ')) {
+                said.remove_prefix(1);
+            }
+            if (!narration.empty()) {
+                narration += '\n';
+            }
+            narration += said;
+            continue;
+        }
+        const StepNames* step = findStep(words);
+        if (step == nullptr) {
+            read.unknown = UnknownStep{std::string(words), line};
+            return read;
+        }
+        read.scenario.steps.push_back({step->action, std::move(narration), line, step->step});
+        narration.clear();
+    }
+    read.scenario.closingNarration = std::move(narration);
+    return read;
+}
+
 ScenarioReading parseScenario(std::string_view bytes, std::string_view fileName) {
     if (bytes.size() > maxScenarioBytes) {
         return failure(tooLargeScenarioMessage(fileName, bytes.size()));
     }
-    constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
-    if (bytes.starts_with(byteOrderMark)) {
-        bytes.remove_prefix(byteOrderMark.size());
-    }
-
     // The whole file is checked before any step is read, so a binary or mis-encoded file is named as
     // such rather than by the first odd word in it.
     int line = 1;
@@ -110,43 +142,16 @@ ScenarioReading parseScenario(std::string_view bytes, std::string_view fileName)
         i += length;
     }
 
-    Scenario scenario;
-    std::string narration;
-    line = 0;
-    while (!bytes.empty()) {
-        ++line;
-        const std::size_t end = bytes.find('\n');
-        const std::string_view raw = bytes.substr(0, end);
-        bytes.remove_prefix(end == std::string_view::npos ? bytes.size() : end + 1);
-
-        const std::string_view text = trimmed(raw);
-        if (text.empty()) {
-            continue;
-        }
-        if (text.front() == '#') {
-            std::string_view words = text.substr(1);
-            if (words.starts_with(' ')) {
-                words.remove_prefix(1);
-            }
-            if (!narration.empty()) {
-                narration += '\n';
-            }
-            narration += words;
-            continue;
-        }
-        const std::optional<UserAction> action = actionForStep(text);
-        if (!action) {
-            return failure(lineWords(fileName, line) + "nieznany krok " + quoted(shown(text)) + ". " +
-                           unknownStepAdvice(text));
-        }
-        scenario.steps.push_back({*action, std::move(narration), line});
-        narration.clear();
+    ScenarioLines lines = readScenarioLines(bytes);
+    if (lines.unknown) {
+        const std::string_view text = lines.unknown->text;
+        return failure(lineWords(fileName, lines.unknown->line) + "nieznany krok " + quoted(shown(text)) + ". " +
+                       unknownStepAdvice(text));
     }
-    if (scenario.steps.empty()) {
+    if (lines.scenario.steps.empty()) {
         return failure(fileWords(fileName) + " nie zawiera żadnego kroku: scenariusz jest pusty.");
     }
-    scenario.closingNarration = std::move(narration);
-    return {std::move(scenario), {}};
+    return {std::move(lines.scenario), {}};
 }
 
 std::string tooLargeScenarioMessage(std::string_view fileName, std::uint64_t size) {

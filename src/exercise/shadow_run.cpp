@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "exercise/action_labels.h"
+#include "actions/user_action.h"
 #include "panel/relay_words.h"
 
 namespace torvane {

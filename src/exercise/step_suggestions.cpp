@@ -31,13 +31,6 @@ std::size_t editDistance(std::string_view a, std::string_view b) {
 
 }  // namespace
 
-std::vector<std::string_view> allStepNames() {
-    std::vector<std::string_view> names(userActionNames.begin(), userActionNames.end());
-    const auto neutral = std::ranges::find(names, stepName(UserAction::Stneutralny1));
-    names.insert(neutral + 1, "Stneutralny2");
-    return names;
-}
-
 std::vector<std::string_view> nearestStepNames(std::string_view step) {
     constexpr std::size_t longestUseful = 32;
     step = step.substr(0, longestUseful);
@@ -47,13 +40,13 @@ std::vector<std::string_view> nearestStepNames(std::string_view step) {
         std::string_view name;
     };
     std::vector<Candidate> near;
-    const std::vector<std::string_view> names = allStepNames();
-    for (std::size_t i = 0; i < names.size(); ++i) {
-        const std::size_t distance = editDistance(step, names[i]);
+    for (std::size_t i = 0; i < stepNames.size(); ++i) {
+        const std::string_view name = stepNames[i].step;
+        const std::size_t distance = editDistance(step, name);
         // A slip changes a letter or two; more than half the name changed is another word.
-        const std::size_t allowed = std::max<std::size_t>(1, std::min<std::size_t>(3, names[i].size() / 2));
+        const std::size_t allowed = std::max<std::size_t>(1, std::min<std::size_t>(3, name.size() / 2));
         if (distance <= allowed) {
-            near.push_back({distance, i, names[i]});
+            near.push_back({distance, i, name});
         }
     }
     std::ranges::sort(near, [](const Candidate& x, const Candidate& y) {

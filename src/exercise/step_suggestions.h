@@ -10,9 +10,6 @@ namespace torvane {
 // unknown step sends the reader there.
 inline constexpr std::string_view scenarioHelpHeading = "FORMAT SCENARIUSZA";
 
-// Every name a scenario may use for a step, in the order the help lists them ("Stneutralny2" included).
-[[nodiscard]] std::vector<std::string_view> allStepNames();
-
 // The step names closest to a mistyped one, nearest first (at most three): by edit distance, letters
 // compared without regard to case, so "BWBL1" and "bwbl3" both find "bwbl1". Nothing when no name is
 // near enough to be a likely slip.

@@ -4,7 +4,6 @@
 #include <string_view>
 
 #include "actions/user_action.h"
-#include "exercise/action_labels.h"
 #include "exercise/step_suggestions.h"
 
 namespace torvane {
@@ -103,13 +102,9 @@ std::vector<std::string> teachingHelpLines() {
     lines.emplace_back(scenarioHelpHeading);
     lines.emplace_back();
     addScenarioRules(lines);
-    for (const std::string_view step : allStepNames()) {
-        const std::optional<UserAction> action = actionForStep(step);
-        std::string place = actionPlace(*action);
-        if (step == "Stneutralny2") {
-            place = "menu podręczne (prawy przycisk myszy) > „St. neutralny”";
-        }
-        lines.push_back("  " + std::string(step) + " – " + place);
+    for (const StepNames& names : stepNames) {
+        const std::string place = faultRowOf(names.action) ? actionPlace(names.action) : std::string(names.place);
+        lines.push_back("  " + std::string(names.step) + " – " + place);
     }
     addLessonsAndResults(lines);
     return lines;

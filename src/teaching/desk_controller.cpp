@@ -45,6 +45,10 @@ void DeskController::returnToBasicState() {
     });
 }
 
+void DeskController::reset() {
+    run([this] { finish(session_.restart(), ActionOrigin::Program); });
+}
+
 void DeskController::hideFault(FaultKind fault) {
     run([this, fault] {
         session_.chooseRowUnrecorded(faultRow(fault));
@@ -80,7 +84,10 @@ void DeskController::performNow(UserAction action, ActionOrigin origin) {
     if (!accepts(action)) {
         return;
     }
-    const ActionRecord& record = session_.perform(action);
+    finish(session_.perform(action), origin);
+}
+
+void DeskController::finish(const ActionRecord& record, ActionOrigin origin) {
     if (hidden_ && session_.simulator().model().selectedFault != *hidden_) {
         // "St. neutralny" in a task starts it again with the same fault, still unseen.
         session_.chooseRowUnrecorded(faultRow(*hidden_));

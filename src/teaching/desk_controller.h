@@ -46,6 +46,11 @@ public:
     // key up. Each is an action the program performs.
     void returnToBasicState();
 
+    // The desk exactly as the program started it: "St. neutralny", performed by the program, which also
+    // puts back what the basic state leaves as it was (toggle keys, hints, the train arrow). A hidden
+    // fault stays chosen and hidden.
+    void reset();
+
     // Chooses the fault's row unseen and unrecorded and hides it until revealFault().
     void hideFault(FaultKind fault);
     // Ends the hiding; the fault stays chosen.
@@ -65,6 +70,7 @@ public:
 private:
     void run(std::function<void()> request);
     void performNow(UserAction action, ActionOrigin origin);
+    void finish(const ActionRecord& record, ActionOrigin origin);
     void setHidden(std::optional<FaultKind> fault);
 
     DeskSession session_;

@@ -350,27 +350,14 @@ std::string actionTitle(const ActionRecord& record) {
     const auto toggle = [&](ToggleKey key) {
         return std::string(toggleText(key)) + (record.panelAfter.down(key) ? " (wciśnięty)" : " (zwolniony)");
     };
+    if (faultRowOf(record.action)) {
+        return "Przerwa w obwodzie przekaźnika";  // a row goes by the selector it belongs to
+    }
     switch (record.action) {
-        case UserAction::bwbl1: return "Wbl (stacja A)";
-        case UserAction::bwbl2: return "Wbl (stacja B)";
-        case UserAction::bpoz1: return "Poz (stacja A)";
-        case UserAction::bpoz2: return "Poz (stacja B)";
-        case UserAction::Button2: return "oWbl (stacja A)";
-        case UserAction::Button5: return "oWbl (stacja B)";
-        case UserAction::Button4: return "dPoA";
-        case UserAction::Button6: return "Ko C";
-        case UserAction::Button7: return "dKoC";
         case UserAction::sema: return toggle(ToggleKey::sema);
         case UserAction::semc: return toggle(ToggleKey::semc);
         case UserAction::eonc: return toggle(ToggleKey::eonc);
-        case UserAction::SpeedButton2: return "Kasuj usterki";
-        case UserAction::Stneutralny1: return "St. neutralny";
-        case UserAction::Button1: return "Ko B";
-        case UserAction::Button3: return "dKoB";
-        case UserAction::Button8: return "dPoD";
-        case UserAction::SpeedButton3: return "B";
-        case UserAction::SpeedButton4: return "D";
-        default: return "Przerwa w obwodzie przekaźnika";  // the rows of the fault selector
+        default: return actionLabel(record.action);
     }
 }
 

@@ -1,6 +1,7 @@
 #include "teaching/relay_chart.h"
 
 #include <algorithm>
+#include <string>
 
 #include "panel/indicator_relays.h"
 
@@ -12,39 +13,36 @@ namespace {
 static_assert(chartRowCount == indicatorCount);
 IndicatorRelay rowRelay(std::size_t row) { return relayOfIndicator(static_cast<Indicator>(row)); }
 
-constexpr std::array<std::string_view, userActionCount> columnLabels{
-    "Wbl A",
-    "Wbl B",
-    "Poz A",
-    "Poz B",
-    "oWbl A",
-    "oWbl B",
-    "dPoA",
-    "Ko C",
-    "dKoC",
-    "Sem. A",
-    "Sem. C",
-    "ZPG C",
-    "Kasuj usterki",
-    "Usterka: brak",
-    "Usterka: Wbl",
-    "Usterka: Nc",
-    "Usterka: Ic",
-    "Usterka: Poz",
-    "Usterka: Dp",
-    "Usterka: Pwl i Lzs",
-    "Usterka: Op",
-    "Usterka: Zwbl",
-    "Usterka: ZP",
-    "St. neutralny",
-    "Ko B",
-    "dKoB",
-    "dPoD",
-    "",
-    "",
-};
-
 constexpr std::string_view hiddenFaultLabel = "Wybór usterki";
+
+// A toggle key's column says which way it went: each press flips it, and "Sem. A" twice would not.
+struct Toggle {
+    UserAction action;
+    ToggleKey key;
+};
+constexpr std::array<Toggle, toggleKeyCount> toggles{{
+    {UserAction::sema, ToggleKey::sema},
+    {UserAction::semc, ToggleKey::semc},
+    {UserAction::eonc, ToggleKey::eonc},
+}};
+
+const Toggle* toggleOf(UserAction action) {
+    const auto found = std::ranges::find(toggles, action, &Toggle::action);
+    return found == toggles.end() ? nullptr : &*found;
+}
+
+// "Sem. A wciśnięty", "Sem. A zwolniony": the key's own label and the way it went.
+std::string_view toggleLabel(const Toggle& toggle, bool down) {
+    static const auto labels = [] {
+        std::array<std::array<std::string, 2>, toggleKeyCount> made;
+        for (const Toggle& each : toggles) {
+            const std::string name(namesOf(each.action).columnLabel);
+            made.at(static_cast<std::size_t>(each.key)) = {name + " zwolniony", name + " wciśnięty"};
+        }
+        return made;
+    }();
+    return labels.at(static_cast<std::size_t>(toggle.key))[down ? 1 : 0];
+}
 
 void extend(std::vector<ColumnSpan>& spans, std::size_t column) {
     if (!spans.empty() && spans.back().last + 1 == column) {
@@ -71,10 +69,13 @@ bool energised(const BlockModel& model, std::size_t row) {
     return relayState(model.relays(rowRelay(row).station), rowRelay(row).relay);
 }
 
-std::string_view columnLabel(UserAction action) { return columnLabels[static_cast<std::size_t>(action)]; }
+std::string_view columnLabel(UserAction action) { return namesOf(action).columnLabel; }
 
 std::string_view RelayChart::label(std::size_t column) const {
     const UserAction action = actions[column];
+    if (const Toggle* toggle = toggleOf(action); toggle != nullptr && column < keyDown.size()) {
+        return toggleLabel(*toggle, keyDown[column]);
+    }
     return faultHidden && faultRowOf(action) ? hiddenFaultLabel : columnLabel(action);
 }
 
@@ -97,9 +98,12 @@ RelayChart buildRelayChart(const History& history, bool hideFault) {
     chart.firstRecord = history.chartStart();
     chart.columnCount = history.size() - chart.firstRecord;
     chart.actions.reserve(chart.columnCount);
+    chart.keyDown.reserve(chart.columnCount);
     for (std::size_t column = 0; column < chart.columnCount; ++column) {
         const ActionRecord& record = history[chart.firstRecord + column];
         chart.actions.push_back(record.action);
+        const Toggle* toggle = toggleOf(record.action);
+        chart.keyDown.push_back(toggle != nullptr && record.panelAfter.down(toggle->key));
         for (std::size_t row = 0; row < chartRowCount; ++row) {
             if (energised(record.after, row)) {
                 extend(chart.bars[row], column);

@@ -47,12 +47,14 @@ struct RelayChart {
     std::size_t firstRecord = 0;  // history index of column 0
     std::size_t columnCount = 0;
     std::vector<UserAction> actions;                          // one per column
+    std::vector<bool> keyDown;                                // per column: a toggle key left down
     std::array<std::vector<ColumnSpan>, chartRowCount> bars;  // per row, in column order
     std::vector<FaultSpan> faultSpans;                        // in column order
     // Built for an exercise: no fault spans, and a fault row's column says only that the choice changed.
     bool faultHidden = false;
 
-    // The words under a column: its action's label, or "Wybór usterki" for a fault row while hidden.
+    // The words under a column: its action's label, a toggle key's with the way it went ("Sem. A
+    // wciśnięty", "Sem. A zwolniony"), or "Wybór usterki" for a fault row while hidden.
     [[nodiscard]] std::string_view label(std::size_t column) const;
     [[nodiscard]] bool energisedAt(std::size_t row, std::size_t column) const;
     // The bars of a row that reach into the columns [first, last], as a range into bars[row].

@@ -187,7 +187,7 @@ QAccessibleInterface* deskInterface(const QString& className, QObject* object) {
     // takes for a window of its own.
     if (className == QLatin1String("QFrame") && object->metaObject() == &QFrame::staticMetaObject)
         return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Grouping);
-    if (className == QLatin1String("Announcement"))
+    if (className == QLatin1String("Announcement") || className == QLatin1String("Notice"))
         return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Notification);
     return nullptr;
 }

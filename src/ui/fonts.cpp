@@ -130,7 +130,9 @@ QFont deskFont(int cellPixels, bool bold) {
     return font;
 }
 
-QFont fallbackDeskFont(int cellPixels, bool bold) {
+QFont fallbackDeskFont(int cellPixels, bool bold) { return zoomedDeskFont(cellPixels, bold, 1.0); }
+
+QFont zoomedDeskFont(int cellPixels, bool bold, qreal zoom) {
     registerScalable();
     // Plain and bold share a size, as the bitmap font's do: the largest at which both fit.
     const Cell& cell = nearestCell(cellPixels);
@@ -138,16 +140,25 @@ QFont fallbackDeskFont(int cellPixels, bool bold) {
     plain.setStyleHint(QFont::SansSerif);
     QFont font = plain;
     font.setBold(bold);
-    for (int pixels = cell.pixels; pixels > 6; --pixels) {
+    const qreal plainRoom = cell.sampleWidth * zoom;
+    const qreal boldRoom = (bold ? cell.boldSampleWidth : cell.sampleWidth) * zoom;
+    for (int pixels = qRound(cell.pixels * zoom); pixels > 6; --pixels) {
         plain.setPixelSize(pixels);
         font.setPixelSize(pixels);
         // An emboldened outline grows by a 24th of its size; each character is moved on by as much,
         // so that bold letters do not run into each other.
         if (bold && !fallbackHasBold)
             font.setLetterSpacing(QFont::AbsoluteSpacing, pixels / 24.0);
-        if (QFontMetrics(plain).horizontalAdvance(kSample) <= cell.sampleWidth &&
-            QFontMetrics(font).horizontalAdvance(kSample) <= (bold ? cell.boldSampleWidth : cell.sampleWidth))
+        if (QFontMetrics(plain).horizontalAdvance(kSample) <= plainRoom &&
+            QFontMetrics(font).horizontalAdvance(kSample) <= boldRoom)
             break;
     }
     return font;
+}
+
+int deskFontCell(const QFont& font) {
+    for (const Cell& cell : kCells)
+        if (deskFont(cell.pixels, font.bold()).pixelSize() == font.pixelSize())
+            return cell.pixels;
+    return nearestCell(font.pixelSize()).pixels;
 }

@@ -59,3 +59,10 @@ QFont deskFont(int cellPixels, bool bold = false);
 
 // The stand-in for the given cell, used when the bitmap font is absent or the screen is scaled.
 QFont fallbackDeskFont(int cellPixels, bool bold = false);
+
+// The stand-in for the given cell drawn `zoom` times as large, for the desk enlarged on a projector: the
+// largest size whose text is no wider than the bitmap font's enlarged as much.
+QFont zoomedDeskFont(int cellPixels, bool bold, qreal zoom);
+
+// The cell (13, 16 or 20) that a font given by deskFont() was asked for with.
+int deskFontCell(const QFont& font);

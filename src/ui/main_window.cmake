@@ -12,7 +12,9 @@ add_library(torvane_ui_main_window STATIC
   ${CMAKE_CURRENT_LIST_DIR}/tform1_exercise.cpp
   ${CMAKE_CURRENT_LIST_DIR}/desk_events.h
   ${CMAKE_CURRENT_LIST_DIR}/desk_events.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/tform1_workspace.cpp
 )
 target_link_libraries(torvane_ui_main_window PUBLIC
   torvane_core torvane_teaching torvane_diagram
-  torvane_ui_widgets torvane_ui_accessibility torvane_ui_teaching torvane_ui_diagram Qt6::Widgets)
+  torvane_ui_widgets torvane_ui_accessibility torvane_ui_teaching torvane_ui_diagram torvane_ui_workspace
+  Qt6::Widgets)

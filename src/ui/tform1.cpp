@@ -22,6 +22,7 @@
 #include "ui/teaching/relay_chart_window.h"
 #include "ui/tform1_indicator.h"
 #include "ui/upom/tform2.h"
+#include "ui/workspace/desk_zoom.h"
 
 using namespace torvane;
 
@@ -44,6 +45,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     buildMenus();
     wireHandlers();
     addCircuitDiagrams();
+    addWorkspace(clientSize);
     nameDeskElements(*this, stations);
     for (QWidget* element : centralWidget()->findChildren<QWidget*>()) {
         element->installEventFilter(this);

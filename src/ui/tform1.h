@@ -26,6 +26,8 @@ struct StationPanels;
 class CircuitDiagramWindow;
 class DeskEvents;
 class QFrame;
+class DeskZoom;
+class AidDocks;
 
 // The main window: the track diagram, both desks, the relay indicator panels, "Kasuj usterki" and the
 // fault selector. It owns the desk controller; every click asks the controller for its element's action,
@@ -90,6 +92,14 @@ public:
     // Opens the circuit that a fault breaks (its relay at station A, or where its coil is station B's).
     void openCircuitDiagramOf(torvane::FaultKind fault);
 
+    // The desk enlarged for a projector (tform1_workspace.cpp): 100, 150 or 200 per cent. A level whose
+    // window would not fit the screen is refused.
+    bool setDeskZoom(int percent);
+    [[nodiscard]] int deskZoom() const;
+    [[nodiscard]] bool deskZoomFits(int percent) const;
+    // The aids docked beside the desk (tform1_workspace.cpp).
+    [[nodiscard]] AidDocks& aidDocks() const { return *docks_; }
+
 signals:
     // The main window has been closed: the program ends.
     void closed();
@@ -117,6 +127,8 @@ private:
     // Draws an action once the controller has finished it, then tells the live windows.
     void actionFinished();
     void followFaultHidden(bool hidden);
+    // The zoom items of "NAUKA" (tform1_workspace.cpp).
+    void addWorkspace(QSize deskSize);
 
     torvane::DeskController controller_;
     DeskEvents* deskEvents_ = nullptr;
@@ -150,4 +162,6 @@ private:
     std::unique_ptr<RelayChartWindow> relayChart_;
     std::array<ChangeMarks*, 2> changeMarks_{};  // over station A's and B's indicator panels
     bool changeMarksOn_ = false;
+    std::unique_ptr<DeskZoom> zoom_;
+    AidDocks* docks_ = nullptr;
 };

@@ -4,6 +4,8 @@
 #include <QStyleOptionButton>
 #include <QStylePainter>
 
+#include "ui/workspace/desk_zoom.h"
+
 IndicatorBox::IndicatorBox(QWidget* parent) : QCheckBox(parent) {
     setTristate(true);  // the third state exists, but the desk only ever ticks or clears
     setEnabled(false);
@@ -64,5 +66,11 @@ void IndicatorBox::paintEvent(QPaintEvent*) {
     const int boxWidth = style()->pixelMetric(QStyle::PM_IndicatorWidth, &option, this);
     const int boxHeight = style()->pixelMetric(QStyle::PM_IndicatorHeight, &option, this);
     option.rect = QRect((width() - boxWidth) / 2, (height() - boxHeight) / 2, boxWidth, boxHeight);
+    if (const qreal zoom = deskZoomOf(this); zoom != 1.0) {
+        // On the enlarged desk the box is drawn enlarged as a whole, bevels and tick alike.
+        painter.translate(QRectF(rect()).center() - QPointF(boxWidth, boxHeight) * zoom / 2.0);
+        painter.scale(zoom, zoom);
+        option.rect.moveTopLeft(QPoint(0, 0));
+    }
     painter.drawPrimitive(QStyle::PE_IndicatorCheckBox, option);
 }

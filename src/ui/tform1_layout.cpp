@@ -9,6 +9,8 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyleOptionButton>
+#include <QStylePainter>
 #include <QToolButton>
 
 #include "model/fault_kind.h"
@@ -19,6 +21,7 @@
 #include "ui/tform1.h"
 #include "ui/tform1_indicator.h"
 #include "ui/tspotlabel.h"
+#include "ui/workspace/desk_zoom.h"
 
 using namespace torvane;
 
@@ -84,10 +87,15 @@ TSpotLabel* hoverLabel(QWidget* parent, const char* name, QRect place, const cha
     return l;
 }
 
-QPushButton* key(QWidget* parent, const char* name, QRect place, const char* text, bool enabled = true,
+QString elementName(UserAction action) {
+    const std::string_view name = stepName(action);
+    return QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size()));
+}
+
+QPushButton* key(QWidget* parent, UserAction action, QRect place, const char* text, bool enabled = true,
                  bool dragPointer = false) {
     auto* b = new QPushButton(QString::fromUtf8(text), parent);
-    b->setObjectName(QString::fromLatin1(name));
+    b->setObjectName(elementName(action));
     b->setFont(deskFont(kDeskFont8pt, true));
     b->setGeometry(place);
     b->setEnabled(enabled);
@@ -99,10 +107,10 @@ QPushButton* key(QWidget* parent, const char* name, QRect place, const char* tex
 
 // A key drawn on its panel that never takes the keyboard focus; a toggle key stays down until the
 // next click.
-QToolButton* speedKey(QWidget* parent, const char* name, QRect place, const char* text, const QFont& font, bool toggle,
+QToolButton* speedKey(QWidget* parent, UserAction action, QRect place, const char* text, const QFont& font, bool toggle,
                       bool enabled = true) {
     auto* b = new QToolButton(parent);
-    b->setObjectName(QString::fromLatin1(name));
+    b->setObjectName(elementName(action));
     b->setText(QString::fromUtf8(text));
     b->setToolButtonStyle(Qt::ToolButtonTextOnly);
     b->setFont(font);
@@ -129,6 +137,25 @@ public:
 
 protected:
     bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
+
+    void paintEvent(QPaintEvent* event) override {
+        const qreal zoom = deskZoomOf(this);
+        if (zoom == 1.0) {
+            QRadioButton::paintEvent(event);
+            return;
+        }
+        // On the enlarged desk the row is drawn at its own size and enlarged as a whole, as on a
+        // high-density screen: circle and text sharp and in proportion.
+        QStylePainter painter(this);
+        QStyleOptionButton option;
+        initStyleOption(&option);
+        const QFont natural = fallbackDeskFont(kDeskFont8pt);
+        painter.setFont(natural);
+        option.fontMetrics = QFontMetrics(natural);
+        option.rect = QRect(0, 0, qRound(width() / zoom), qRound(height() / zoom));
+        painter.scale(zoom, zoom);
+        painter.drawControl(QStyle::CE_RadioButton, option);
+    }
 };
 
 struct IndicatorPlace {
@@ -197,11 +224,13 @@ StationPanels TForm1::buildDesk() {
     addLamp(diagram, Lamp::ALed16, {75, 9});
     addLamp(diagram, Lamp::ALed15, {92, 9});
     label(diagram, "Label3", {109, 11}, "----I", mastFont(regular8));
-    keep(UserAction::SpeedButton3, speedKey(diagram, "SpeedButton3", {125, 9, 16, 17}, "B", bold8, true, false));
+    keep(UserAction::SpeedButton3,
+         speedKey(diagram, UserAction::SpeedButton3, {125, 9, 16, 17}, "B", bold8, true, false));
     addLamp(diagram, Lamp::ALed18, {346, 9});
     addLamp(diagram, Lamp::ALed17, {360, 9});
     label(diagram, "Label4", {376, 11}, "----I", mastFont(regular8));
-    keep(UserAction::SpeedButton4, speedKey(diagram, "SpeedButton4", {392, 7, 16, 17}, "D", bold8, true, false));
+    keep(UserAction::SpeedButton4,
+         speedKey(diagram, UserAction::SpeedButton4, {392, 7, 16, 17}, "D", bold8, true, false));
 
     QFrame* strip = panel(diagram, "Panel4", {12, 29, 410, 22}, QApplication::palette().color(QPalette::Window),
                           Bevel::DoubleLowered);
@@ -209,16 +238,16 @@ StationPanels TForm1::buildDesk() {
     trainArrow_ = label(strip, "stp", {263, 4}, "-------->", bold8, Qt::red);
     trainArrow_->hide();
     toggleKeys_[static_cast<std::size_t>(ToggleKey::eonc)] =
-        keep(UserAction::eonc, speedKey(strip, "eonc", {337, 3, 37, 15}, "ZPG C", regular8, true));
+        keep(UserAction::eonc, speedKey(strip, UserAction::eonc, {337, 3, 37, 15}, "ZPG C", regular8, true));
     addLamp(strip, Lamp::ALed13, {376, 3});
 
     toggleKeys_[static_cast<std::size_t>(ToggleKey::sema)] =
-        keep(UserAction::sema, speedKey(diagram, "sema", {12, 58, 16, 17}, "A", bold8, true));
+        keep(UserAction::sema, speedKey(diagram, UserAction::sema, {12, 58, 16, 17}, "A", bold8, true));
     label(diagram, "Label1", {43, 59}, "I--", mastFont(regular8));
     addLamp(diagram, Lamp::ALed7, {54, 57});
     addLamp(diagram, Lamp::ALed8, {71, 57});
     toggleKeys_[static_cast<std::size_t>(ToggleKey::semc)] =
-        keep(UserAction::semc, speedKey(diagram, "semc", {295, 57, 16, 17}, "C", bold8, true));
+        keep(UserAction::semc, speedKey(diagram, UserAction::semc, {295, 57, 16, 17}, "C", bold8, true));
     label(diagram, "Label2", {314, 59}, "I--", mastFont(regular8));
     addLamp(diagram, Lamp::ALed9, {326, 57});
     addLamp(diagram, Lamp::ALed10, {342, 57});
@@ -240,13 +269,13 @@ StationPanels TForm1::buildDesk() {
     // Desk of station A, created in its tab order.
     QFrame* deskA = panel(client, "Panel5", {10, 92, 185, 130}, deskGreen, Bevel::SingleRaised);
     hintKeys_[static_cast<std::size_t>(HintKey::Button2)] =
-        keep(UserAction::Button2, key(deskA, "Button2", {15, 11, 36, 25}, "oWbl"));
+        keep(UserAction::Button2, key(deskA, UserAction::Button2, {15, 11, 36, 25}, "oWbl"));
     hintKeys_[static_cast<std::size_t>(HintKey::bwbl1)] =
-        keep(UserAction::bwbl1, key(deskA, "bwbl1", {50, 11, 33, 25}, "Wbl "));
-    keep(UserAction::bpoz1, key(deskA, "bpoz1", {15, 36, 69, 25}, "Poz "));
-    keep(UserAction::Button3, key(deskA, "Button3", {38, 97, 35, 25}, "dKoB", false, true));
-    keep(UserAction::Button4, key(deskA, "Button4", {74, 97, 35, 25}, "dPoA", true, true));
-    keep(UserAction::Button1, key(deskA, "Button1", {15, 61, 69, 25}, "Ko B", false));
+        keep(UserAction::bwbl1, key(deskA, UserAction::bwbl1, {50, 11, 33, 25}, "Wbl "));
+    keep(UserAction::bpoz1, key(deskA, UserAction::bpoz1, {15, 36, 69, 25}, "Poz "));
+    keep(UserAction::Button3, key(deskA, UserAction::Button3, {38, 97, 35, 25}, "dKoB", false, true));
+    keep(UserAction::Button4, key(deskA, UserAction::Button4, {74, 97, 35, 25}, "dPoA", true, true));
+    keep(UserAction::Button1, key(deskA, UserAction::Button1, {15, 61, 69, 25}, "Ko B", false));
     addLamp(deskA, Lamp::ALed14, {19, 101});
     hoverLabel(deskA, "SpotLabel1", {95, 17, 52, 16}, "Wyjazd");
     addLamp(deskA, Lamp::ALed1, {149, 16});
@@ -258,14 +287,14 @@ StationPanels TForm1::buildDesk() {
     // Desk of station B, created in its tab order.
     QFrame* deskB = panel(client, "Panel6", {259, 90, 192, 128}, deskGreen, Bevel::SingleRaised);
     hintKeys_[static_cast<std::size_t>(HintKey::Button5)] =
-        keep(UserAction::Button5, key(deskB, "Button5", {127, 13, 39, 25}, "oWbl"));
-    keep(UserAction::bwbl2, key(deskB, "bwbl2", {94, 13, 33, 25}, "Wbl "));
+        keep(UserAction::Button5, key(deskB, UserAction::Button5, {127, 13, 39, 25}, "oWbl"));
+    keep(UserAction::bwbl2, key(deskB, UserAction::bwbl2, {94, 13, 33, 25}, "Wbl "));
     hintKeys_[static_cast<std::size_t>(HintKey::bpoz2)] =
-        keep(UserAction::bpoz2, key(deskB, "bpoz2", {94, 38, 72, 25}, "Poz "));
-    keep(UserAction::Button7, key(deskB, "Button7", {94, 97, 35, 25}, "dKoC", true, true));
-    keep(UserAction::Button8, key(deskB, "Button8", {132, 97, 35, 25}, "dPoD", false, true));
+        keep(UserAction::bpoz2, key(deskB, UserAction::bpoz2, {94, 38, 72, 25}, "Poz "));
+    keep(UserAction::Button7, key(deskB, UserAction::Button7, {94, 97, 35, 25}, "dKoC", true, true));
+    keep(UserAction::Button8, key(deskB, UserAction::Button8, {132, 97, 35, 25}, "dPoD", false, true));
     hintKeys_[static_cast<std::size_t>(HintKey::Button6)] =
-        keep(UserAction::Button6, key(deskB, "Button6", {94, 64, 72, 25}, "Ko C"));
+        keep(UserAction::Button6, key(deskB, UserAction::Button6, {94, 64, 72, 25}, "Ko C"));
     addLamp(deskB, Lamp::ALed4, {9, 16});
     hoverLabel(deskB, "SpotLabel4", {29, 15, 52, 16}, "Wyjazd");
     addLamp(deskB, Lamp::ALed2, {9, 43});
@@ -274,8 +303,8 @@ StationPanels TForm1::buildDesk() {
     hoverLabel(deskB, "SpotLabel6", {30, 69, 25, 16}, "Pwl");
     addLamp(deskB, Lamp::ALed12, {75, 103});
 
-    keep(UserAction::SpeedButton2,
-         speedKey(client, "SpeedButton2", {160, 336, 145, 25}, "Kasuj usterki", deskFont(kDeskFont10pt, true), false));
+    keep(UserAction::SpeedButton2, speedKey(client, UserAction::SpeedButton2, {160, 336, 145, 25}, "Kasuj usterki",
+                                            deskFont(kDeskFont10pt, true), false));
 
     // Fault selector: five columns of two rows, filled column by column.
     auto* selector = new QGroupBox(QString::fromUtf8("Przerwa w obwodzie przekaźnika :"), client);
@@ -290,11 +319,12 @@ StationPanels TForm1::buildDesk() {
     const int columnWidth = (selector->width() - left - 2) / columns;
     for (int row = 0; row < faultKindCount; ++row) {
         auto* button = new FaultRow(QString::fromUtf8(faultRowTexts[static_cast<std::size_t>(row)]), selector);
-        button->setObjectName(QStringLiteral("rg%1").arg(row));
+        const auto action = static_cast<UserAction>(static_cast<int>(UserAction::rg0) + row);
+        button->setObjectName(elementName(action));
         button->setGeometry(left + (row / rowsPerColumn) * columnWidth, top + (row % rowsPerColumn) * rowHeight,
                             columnWidth, rowHeight);
         faultRows_->addButton(button, row);
-        actionKeys_[static_cast<std::size_t>(UserAction::rg0) + static_cast<std::size_t>(row)] = button;
+        actionKeys_[static_cast<std::size_t>(action)] = button;
     }
 
     // The keyboard visits the desks' keys in their tab order: desk A, desk B, then the fault selector.
@@ -323,7 +353,7 @@ void TForm1::buildMenus() {
     set->setObjectName(QStringLiteral("USTAW1"));
     set->menuAction()->setObjectName(QStringLiteral("USTAW1Action"));
     neutralCommands_[0] = set->addAction(QStringLiteral("St. neutralny"));
-    neutralCommands_[0]->setObjectName(QStringLiteral("Stneutralny1"));
+    neutralCommands_[0]->setObjectName(elementName(UserAction::Stneutralny1));
     aboutCommand_ = bar->addAction(QStringLiteral("O PROGRAMIE"));
     aboutCommand_->setObjectName(QStringLiteral("Oprogramie1"));
     buildTeachingMenu();
@@ -331,7 +361,8 @@ void TForm1::buildMenus() {
     popupMenu_ = new QMenu(this);
     popupMenu_->setObjectName(QStringLiteral("PopupMenu1"));
     neutralCommands_[1] = popupMenu_->addAction(QStringLiteral("St. neutralny"));
-    neutralCommands_[1]->setObjectName(QStringLiteral("Stneutralny2"));
+    neutralCommands_[1]->setObjectName(
+        QString::fromLatin1(popupNeutralStep.data(), static_cast<qsizetype>(popupNeutralStep.size())));
 
     // Menus are windows of their own and would not inherit the desk's font.
     set->setFont(font());

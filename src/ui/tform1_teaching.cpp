@@ -2,6 +2,7 @@
 // created the first time it is opened, so that start-up stays as quick as before.
 #include <QAction>
 #include <QFrame>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 
@@ -14,6 +15,20 @@
 #include "ui/tform1_indicator.h"
 
 using namespace torvane;
+
+namespace {
+
+// The place of the relay's name beside its indicator: the label that names the box.
+QRect namePlace(const IndicatorBox& box) {
+    for (const QLabel* label : box.parentWidget()->findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
+        if (label->buddy() == &box) {
+            return label->geometry();
+        }
+    }
+    return box.geometry();
+}
+
+}  // namespace
 
 void TForm1::buildTeachingMenu() {
     teachingMenu_ = menuBar()->addMenu(QStringLiteral("NAUKA"));
@@ -107,7 +122,7 @@ void TForm1::drawChangeMarks() {
         const std::string_view said = changeText(change);
         box->setChange(QString::fromUtf8(said.data(), static_cast<qsizetype>(said.size())));
         if (change != RelayChange::Unchanged) {
-            marks[i < indicatorCount / 2 ? 0 : 1].push_back({box->geometry(), change});
+            marks[i < indicatorCount / 2 ? 0 : 1].push_back({namePlace(*box), change});
         }
     }
     if (changeMarks_[0] != nullptr) {

@@ -27,6 +27,7 @@
 #include "exercise/exercise.h"
 #include "exercise_texts.h"
 #include "panel/colours.h"
+#include "panel/panel_state.h"
 #include "results/result_rows.h"
 #include "shown_program.h"
 #include "ui/exercise/exercise_mode.h"
@@ -65,6 +66,7 @@ private slots:
     void neutralRestartsTheTaskWithTheSameFault();
     void summarySavedOrRefusedWithNoPartialFile();
     void scenarioPlayedByDalejAndByTheTrainee();
+    void restartReturnsTheDeskToItsStartUpState();
     void barFollowsTheDeskAndStaysOnScreen();
     void badScenarioFilesLeaveDeskAndExerciseAsTheyWere_data();
     void badScenarioFilesLeaveDeskAndExerciseAsTheyWere();
@@ -494,6 +496,40 @@ void ExerciseWindowTest::scenarioPlayedByDalejAndByTheTrainee() {
     BlockModel basic = model;
     stzasadniczy(basic);
     QCOMPARE(model, basic);
+}
+
+// "Od początku" leaves the desk as the program started it, not only in its basic state: the train arrow,
+// the keys' hints and the fault row go too, so the steps play again exactly as the first time.
+void ExerciseWindowTest::restartReturnsTheDeskToItsStartUpState() {
+    const PanelState startUp = shown_.window().simulator().panel();
+    chooseFiles(writeFile("wyjazd.txt", "bwbl1\nbpoz2\nsema\nrg5\n"), {});
+    clickTeachingItem("Scenariusz1");
+    ScenarioPlayer* player = mode_->player();
+    QVERIFY(player != nullptr && player->isVisible());
+    for (int i = 0; i < 4; ++i) {
+        clickVisible("ScenarioForward");
+    }
+    QVERIFY(shown_.element("stp")->isVisible());
+    const BlockModel firstModel = shown_.window().simulator().model();
+    const PanelState firstPanel = shown_.window().simulator().panel();
+
+    clickVisible("ScenarioRestart");
+    QCOMPARE(player->nextStep(), 0u);
+    QVERIFY(shown_.window().simulator().panel() == startUp);
+    QVERIFY(!shown_.element("stp")->isVisible());
+    QVERIFY(shown_.element<QAbstractButton>("rg0")->isChecked());
+    QVERIFY(!shown_.element<QAbstractButton>("sema")->isChecked());
+    for (std::size_t i = 0; i < hintKeyCount; ++i) {
+        const QString key = QString::fromLatin1(hintKeyNames[i].data(), qsizetype(hintKeyNames[i].size()));
+        const std::string_view hint = startUp.hintTexts[i];
+        QCOMPARE(shown_.element(key)->toolTip(), QString::fromUtf8(hint.data(), qsizetype(hint.size())));
+    }
+
+    for (int i = 0; i < 4; ++i) {
+        clickVisible("ScenarioForward");
+    }
+    QVERIFY(shown_.window().simulator().model() == firstModel);
+    QVERIFY(shown_.window().simulator().panel() == firstPanel);
 }
 
 void ExerciseWindowTest::badScenarioFilesLeaveDeskAndExerciseAsTheyWere_data() {

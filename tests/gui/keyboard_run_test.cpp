@@ -123,7 +123,8 @@ void KeyboardRunTest::wholeRunByKeysAlone() {
 
 void KeyboardRunTest::everyKeyHasItsShortcut() {
     for (const torvane::DeskShortcut& entry : torvane::deskShortcuts) {
-        const QString name = QString::fromLatin1(entry.element.data(), qsizetype(entry.element.size()));
+        const std::string_view step = torvane::stepName(entry.action);
+        const QString name = QString::fromLatin1(step.data(), qsizetype(step.size()));
         auto* key = shown_.element<QAbstractButton>(name);
         QVERIFY2(key != nullptr && key->isEnabled(), qPrintable(name));
         const QString keys = QString::fromLatin1(entry.keys.data(), qsizetype(entry.keys.size()));

@@ -10,8 +10,8 @@
 #include <QString>
 #include <QTest>
 
+#include "app/program.h"
 #include "ui/tform1.h"
-#include "ui/tform1_program.h"
 
 class ShownProgram {
 public:

@@ -61,10 +61,20 @@ private:
         return shown_.element<IndicatorBox>(
             QString::fromLatin1(indicatorNames[i].data(), static_cast<qsizetype>(indicatorNames[i].size())));
     }
+    // The relay's name beside its indicator.
+    QLabel* nameOf(std::size_t i) {
+        IndicatorBox* box = indicator(i);
+        for (QLabel* label : box->parentWidget()->findChildren<QLabel*>()) {
+            if (label->buddy() == box) {
+                return label;
+            }
+        }
+        return nullptr;
+    }
     // The indicator's mark, in the desk's coordinates.
     QRect markOnDesk(std::size_t i) {
         IndicatorBox* box = indicator(i);
-        const QRect mark = ChangeMarks::markRect(box->geometry());
+        const QRect mark = ChangeMarks::markRect(nameOf(i)->geometry());
         return QRect(box->parentWidget()->mapTo(shown_.window().centralWidget(), mark.topLeft()), mark.size());
     }
     // Every pixel where the two pictures differ lies within a mark of a changed indicator.
@@ -167,6 +177,25 @@ void TeachingMarksTest::faultOutlineStaysInViewUnderAMark() {
     for (std::size_t i = 0; i < indicatorCount; ++i) {
         for (const QRect& place : taken) {
             QVERIFY2(!markOnDesk(i).intersects(place), indicatorNames[i].data());
+        }
+    }
+
+    // A mark reads with its own relay's name ("Pwy ▲"), never with a neighbour's: it follows the name,
+    // closer to it than to any element further along its row, and stays on its panel.
+    for (std::size_t i = 0; i < indicatorCount; ++i) {
+        QLabel* name = nameOf(i);
+        QVERIFY(name != nullptr);
+        const QRect mark = ChangeMarks::markRect(name->geometry());
+        QVERIFY2(name->parentWidget()->rect().contains(mark), indicatorNames[i].data());
+        const int toName = mark.left() - (name->x() + name->sizeHint().width());
+        QVERIFY2(toName >= 0 && toName <= 4, indicatorNames[i].data());
+        for (const QWidget* other : name->parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            const QRect place(other->pos(), qobject_cast<const QLabel*>(other) ? other->sizeHint() : other->size());
+            const bool sameRow = place.top() < mark.bottom() && place.bottom() > mark.top();
+            if (other != name && sameRow && place.left() >= mark.right()) {
+                QVERIFY2(place.left() - mark.right() >= toName,
+                         qPrintable(QString::fromLatin1(indicatorNames[i].data()) + u'/' + other->objectName()));
+            }
         }
     }
 

@@ -153,7 +153,8 @@ void TeachingWindowsTest::windowsAreCreatedWhenFirstOpened() {
                                   QStringLiteral("Dalej"),
                                   QStringLiteral("Wstecz"),
                                   QStringLiteral("Od początku"),
-                                  QStringLiteral("Wyniki klasy…")};
+                                  QStringLiteral("Wyniki klasy…"),
+                                  QStringLiteral("Widok")};  // tests/gui/workspace_zoom_test.cpp
     QCOMPARE(texts, expected);
     QVERIFY(items[1]->isCheckable());
     ActionLogWindow& log = openLog();
@@ -292,10 +293,21 @@ void TeachingWindowsTest::chartHoverShowsTheEntryAndRestartsAfterNeutral() {
     QVERIFY(QTest::qWaitForWindowExposed(&chart));
     RelayChartCanvas& canvas = chart.canvas();
     const QPoint overSecond(g::columnWidth + g::columnWidth / 2, g::rowTop(3));
+    const QImage plain = canvas.grab().toImage();
     QHelpEvent hover(QEvent::ToolTip, overSecond, canvas.mapToGlobal(overSecond));
     QApplication::sendEvent(&canvas, &hover);
     QVERIFY(QToolTip::isVisible());
-    QCOMPARE(QToolTip::text(), QStringLiteral("2. %1").arg(entryOf(history()[1])));
+    QVERIFY2(QToolTip::text().contains(QStringLiteral("2. %1").arg(entryOf(history()[1])).toHtmlEscaped()),
+             qPrintable(QToolTip::text()));
+    // The column is highlighted, and only while the pointer is over it.
+    QCOMPARE(canvas.hoveredColumn(), 1);
+    const QImage highlighted = canvas.grab().toImage();
+    QVERIFY(highlighted.pixel(overSecond) != plain.pixel(overSecond));
+    QVERIFY(highlighted.pixel(g::columnWidth / 2, g::rowTop(3)) == plain.pixel(g::columnWidth / 2, g::rowTop(3)));
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(&canvas, &leave);
+    QCOMPARE(canvas.hoveredColumn(), -1);
+    QCOMPARE(canvas.grab().toImage(), plain);
     QToolTip::hideText();
 
     // It follows the desk, and starts again after "St. neutralny".
@@ -347,13 +359,23 @@ void TeachingWindowsTest::exportsThroughTheDialog() {
     // Exactly the chosen file, and nothing left beside it.
     QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden | QDir::System), QStringList{written});
     const QString path = QDir(folder.path()).filePath(written);
-    const QSize size = relayChartSize(chart.chart());
+    const ChartPage page = relayChartPage(chart.chart());
+    const QSize size = page.size;
+    // Room for the title, the date and the legend however few the columns.
+    QVERIFY(size.width() >= 400 && size.height() > relayChartSize(chart.chart()).height() + 50);
     if (written.endsWith(QStringLiteral(".png"))) {
         const QImage image(path, "PNG");
         QCOMPARE(image.size(), size);
         // The same bars as on the screen, right of the row names.
-        const QPoint dpA = g::barRect(g::labelWidth, 2, 0, 0).center();
+        const QPoint dpA = page.chartAt + g::barRect(g::labelWidth, 2, 0, 0).center();
         QCOMPARE(image.pixelColor(dpA), QColor(20, 80, 160));
+        // Nothing runs off the page: its right and bottom edges are bare paper.
+        for (int y = 0; y < image.height(); ++y) {
+            QVERIFY2(image.pixelColor(image.width() - 1, y) == Qt::white, qPrintable(QString::number(y)));
+        }
+        for (int x = 0; x < image.width(); ++x) {
+            QVERIFY2(image.pixelColor(x, image.height() - 1) == Qt::white, qPrintable(QString::number(x)));
+        }
     } else {
         QFile file(path);
         QVERIFY(file.open(QIODevice::ReadOnly));
@@ -365,8 +387,17 @@ void TeachingWindowsTest::exportsThroughTheDialog() {
         QSvgRenderer svg(path);
         QVERIFY(svg.isValid());
         QCOMPARE(svg.viewBox().size(), size);
+        file.seek(0);
+        const QString content = QString::fromUtf8(file.readAll());
+        for (const QString& text : {QStringLiteral("Wykres przekaźników"), QStringLiteral("przekaźnik wzbudzony")}) {
+            QVERIFY2(content.contains(text), qPrintable(text));
+        }
     }
     QVERIFY(chart.findChild<QMessageBox*>() == nullptr);
+    // Saving says so, in words a screen reader speaks as they appear.
+    auto* notice = chart.findChild<QLabel*>(QStringLiteral("komunikat"));
+    QVERIFY(notice != nullptr && notice->isVisible());
+    QCOMPARE(notice->accessibleName(), QStringLiteral("Zapisano wykres w pliku „%1”.").arg(written));
 }
 
 void TeachingWindowsTest::exportThatCannotBeWrittenLeavesNoFile_data() {

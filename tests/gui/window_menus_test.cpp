@@ -93,10 +93,12 @@ void WindowMenusTest::menuBarAndPopupHoldTheirCommands() {
 
     // No command of the desk has a keyboard shortcut, not even one made from an underlined letter; only the
     // exercise's and the scenario player's items in "NAUKA" have keys, since their bars are out of the
-    // keyboard's reach from the desk.
+    // keyboard's reach from the desk, and the desk's zoom in "NAUKA" > "Widok" (tests/gui/workspace_zoom_test.cpp).
     const QStringList withKeys = {QStringLiteral("ZglosUsterke1"),      QStringLiteral("NastepneZadanie1"),
                                   QStringLiteral("PrzerwijCwiczenie1"), QStringLiteral("ScenariuszDalej1"),
-                                  QStringLiteral("ScenariuszWstecz1"),  QStringLiteral("ScenariuszOdPoczatku1")};
+                                  QStringLiteral("ScenariuszWstecz1"),  QStringLiteral("ScenariuszOdPoczatku1"),
+                                  QStringLiteral("Pulpit100"),          QStringLiteral("Powieksz1"),
+                                  QStringLiteral("Pomniejsz1")};
     for (const QAction* action : shown_.window().findChildren<QAction*>()) {
         QVERIFY2(action->shortcut().isEmpty() == !withKeys.contains(action->objectName()),
                  qPrintable(action->objectName()));

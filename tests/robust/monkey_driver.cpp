@@ -19,12 +19,12 @@
 #include <QTimer>
 #include <QTreeView>
 
+#include "app/program.h"
 #include "ui/about/taboutbox.h"
 #include "ui/files/file_choice.h"
 #include "ui/teaching/action_log_window.h"
 #include "ui/teaching/relay_chart_window.h"
 #include "ui/tform1.h"
-#include "ui/tform1_program.h"
 #include "ui/upom/tform2.h"
 
 namespace {

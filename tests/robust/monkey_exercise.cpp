@@ -12,6 +12,7 @@
 #include <QSpinBox>
 #include <QTest>
 
+#include "app/program.h"
 #include "exercise/exercise.h"
 #include "monkey_driver.h"
 #include "monkey_invariants.h"
@@ -19,7 +20,6 @@
 #include "ui/exercise/scenario_player.h"
 #include "ui/files/file_choice.h"
 #include "ui/tform1.h"
-#include "ui/tform1_program.h"
 
 namespace {
 

@@ -22,12 +22,12 @@
 #include <QTest>
 #include <QThread>
 
+#include "app/program.h"
 #include "monkey_driver.h"
 #include "monkey_invariants.h"
 #include "ui/about/taboutbox.h"
 #include "ui/taled.h"
 #include "ui/tform1.h"
-#include "ui/tform1_program.h"
 #include "ui/upom/tform2.h"
 
 namespace {

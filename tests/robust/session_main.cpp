@@ -17,11 +17,11 @@
 #include <QTest>
 #include <QTimer>
 
+#include "app/program.h"
 #include "ui/about/taboutbox.h"
 #include "ui/teaching/action_log_window.h"
 #include "ui/teaching/relay_chart_window.h"
 #include "ui/tform1.h"
-#include "ui/tform1_program.h"
 #include "ui/upom/tform2.h"
 
 namespace {

@@ -7,9 +7,9 @@
 #include <QPainter>
 #include <QTest>
 
+#include "app/program.h"
 #include "ui/exercise/exercise_mode.h"
 #include "ui/tform1.h"
-#include "ui/tform1_program.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);

@@ -27,12 +27,12 @@
 #include <cstdio>
 
 #include "actions/user_action.h"
+#include "app/program.h"
 #include "ui/about/taboutbox.h"
 #include "ui/diagram/circuit_diagram_window.h"
 #include "ui/teaching/action_log_window.h"
 #include "ui/teaching/relay_chart_window.h"
 #include "ui/tform1.h"
-#include "ui/tform1_program.h"
 #include "ui/upom/tform2.h"
 
 namespace {

@@ -1,34 +1,26 @@
 // replay < scenario.txt > states.jsonl
 //
-// Starts the program as the program starts, then plays one step per input line against the real main
-// window and prints a state line for the start-up state and after every step. Blank lines and lines
-// starting with '#' are skipped. An unknown step ends the run with exit status 2; a window without an
-// element that a step or a state line needs, with exit status 3.
+// Starts the program as the program starts, then reads the scenario as the scenario player reads it and
+// plays its steps through the main window's desk controller, as the window's own keys and menu commands
+// do, printing a state line for the start-up state and after every step. An unknown step ends the run
+// with exit status 2, after the state lines of the steps before it; a window without an element that a
+// state line shows, with exit status 3.
 
-#include <cstdio>
 #include <iostream>
+#include <iterator>
 #include <string>
 #include <string_view>
 
 #include <QApplication>
 #include <QTest>
 
+#include "app/program.h"
+#include "exercise/scenario_file.h"
 #include "ui/tform1.h"
-#include "ui/tform1_program.h"
 #include "window_element.h"
 #include "window_state.h"
-#include "window_steps.h"
 
 namespace {
-
-std::string_view trimmed(std::string_view line) {
-    constexpr std::string_view blanks = " \t\r\n";
-    const auto first = line.find_first_not_of(blanks);
-    if (first == std::string_view::npos) {
-        return {};
-    }
-    return line.substr(first, line.find_last_not_of(blanks) - first + 1);
-}
 
 void print(std::string_view step, const TForm1& window) { std::cout << stateLine(step, window) << '\n' << std::flush; }
 
@@ -46,25 +38,23 @@ int main(int argc, char* argv[]) {
         std::cerr << "replay: the main window was never shown\n";
         return 1;
     }
-    int number = 0;
+    const std::string input{std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>()};
+    const torvane::ScenarioLines read = torvane::readScenarioLines(input);
+    std::string where = "start";
     try {
         print("start", window);
-        std::string line;
-        for (number = 1; std::getline(std::cin, line); ++number) {
-            const std::string_view step = trimmed(line);
-            if (step.empty() || step.front() == '#') {
-                continue;
-            }
-            if (!performStep(window, step)) {
-                std::cerr << "replay: line " << number << ": unknown step \"" << step << "\"\n";
-                return 2;
-            }
-            print(step, window);
+        for (const torvane::ScenarioStep& step : read.scenario.steps) {
+            where = "line " + std::to_string(step.line);
+            window.controller().perform(step.action);
+            print(step.name, window);
         }
     } catch (const MissingElement& missing) {
-        std::cerr << "replay: " << (number == 0 ? std::string("start") : "line " + std::to_string(number)) << ": "
-                  << missing.what() << '\n';
+        std::cerr << "replay: " << where << ": " << missing.what() << '\n';
         return 3;
+    }
+    if (read.unknown) {
+        std::cerr << "replay: line " << read.unknown->line << ": unknown step \"" << read.unknown->text << "\"\n";
+        return 2;
     }
     return 0;
 }

@@ -9,10 +9,10 @@
 #include <QTreeView>
 
 #include "actions/user_action.h"
+#include "app/program.h"
 #include "ui/teaching/action_log_window.h"
 #include "ui/teaching/relay_chart_window.h"
 #include "ui/tform1.h"
-#include "ui/tform1_program.h"
 
 using torvane::UserAction;
 

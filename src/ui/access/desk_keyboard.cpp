@@ -55,8 +55,7 @@ void addShortcut(QWidget& owner, std::string_view keys, const std::function<void
 
 void installDeskKeyboard(TForm1& window, TForm2& helpWindow) {
     for (const torvane::DeskShortcut& entry : torvane::deskShortcuts) {
-        const std::optional<torvane::UserAction> action = torvane::actionForStep(entry.element);
-        QAbstractButton* key = action ? window.keyOf(*action) : nullptr;
+        QAbstractButton* key = window.keyOf(entry.action);
         if (auto* row = qobject_cast<QRadioButton*>(key)) {
             // A row's own shortcut would take the focus to the row; this one only clicks it.
             row->setProperty(deskShortcutProperty, keysOf(entry.keys));

@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QDateTime>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -30,6 +31,8 @@
 #include "ui/escape_closes.h"
 #include "ui/files/save_file.h"
 #include "ui/non_modal_window.h"
+#include "ui/workspace/notice.h"
+#include "ui/workspace/proposed_name.h"
 
 using namespace torvane;
 using namespace torvane::diagram;
@@ -142,6 +145,7 @@ void CircuitDiagramWindow::build() {
     files->addStretch();
     files->addWidget(saveButton_);
     files->addWidget(printButton_);
+    notice_ = addNotice(*files, this);
 
     canvas_ = new DiagramCanvas;
     scroll_ = new QScrollArea(this);
@@ -591,22 +595,32 @@ QString CircuitDiagramWindow::printTo(QPrinter& printer) const {
     return diagramview::printHandout(printer, d, header);
 }
 
+QString CircuitDiagramWindow::proposedName(const QString& suffix) const {
+    const QString station = stationBox_->currentIndex() == 1 ? QStringLiteral("B") : QStringLiteral("A");
+    return proposedFileName(QStringLiteral("obwod %1 stacja %2").arg(relayBox_->currentText(), station),
+                            QDateTime::currentDateTime(), suffix);
+}
+
 void CircuitDiagramWindow::saveAs() {
     askWhereToSave(
         this, QStringLiteral("Zapisz schemat obwodu"), QStringLiteral("SchematZapiszDialog"),
-        QStringLiteral("obwod.png"),
+        proposedName(QStringLiteral("png")),
         {{QStringLiteral("Obraz PNG"), QStringLiteral("png")}, {QStringLiteral("Rysunek SVG"), QStringLiteral("svg")}},
         [this](const QString& path) {
             const QString error = exportTo(path);
             if (!error.isEmpty()) {
                 showFileMessage(this, QStringLiteral("Zapisz schemat obwodu"), error,
                                 QStringLiteral("SchematBladZapisu"));
+                return;
             }
+            notice_->say(QStringLiteral("Zapisano schemat w pliku „%1”.").arg(QFileInfo(path).fileName()));
         });
 }
 
 void CircuitDiagramWindow::print() {
     QPrinter printer(QPrinter::HighResolution);
+    // The job's name, which the dialog also proposes for printing to a file.
+    printer.setDocName(proposedName(QString()));
     QPrintDialog dialog(&printer, this);
     dialog.setWindowTitle(QStringLiteral("Drukuj schemat obwodu"));
     if (dialog.exec() != QDialog::Accepted) {
@@ -614,5 +628,10 @@ void CircuitDiagramWindow::print() {
     }
     if (const QString error = printTo(printer); !error.isEmpty()) {
         showFileMessage(this, QStringLiteral("Drukuj schemat obwodu"), error, QStringLiteral("SchematBladDruku"));
+        return;
     }
+    notice_->say(printer.outputFileName().isEmpty()
+                     ? QStringLiteral("Wysłano schemat do drukarki „%1”.").arg(printer.printerName())
+                     : QStringLiteral("Zapisano wydruk schematu w pliku „%1”.")
+                           .arg(QFileInfo(printer.outputFileName()).fileName()));
 }

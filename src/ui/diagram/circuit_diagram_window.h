@@ -17,6 +17,7 @@ class QPrinter;
 class QPushButton;
 class QScrollArea;
 class DiagramCanvas;
+class Notice;
 
 namespace torvane {
 class DeskSession;
@@ -91,6 +92,8 @@ protected:
 
 private:
     void build();
+    // What the save and print dialogs propose: the circuit, its station and the time.
+    [[nodiscard]] QString proposedName(const QString& suffix) const;
     // Shows the circuit at `site`; `remember` adds it to the circuits retraced by back and forward.
     void display(torvane::diagram::CircuitSite site, bool remember);
     void fillRelayList();
@@ -125,6 +128,7 @@ private:
     QPushButton* forwardButton_ = nullptr;
     QPushButton* saveButton_ = nullptr;
     QPushButton* printButton_ = nullptr;
+    Notice* notice_ = nullptr;
     QScrollArea* scroll_ = nullptr;
     DiagramCanvas* canvas_ = nullptr;
     QPushButton* stepButton_ = nullptr;

@@ -4,11 +4,13 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QVBoxLayout>
 
-#include "exercise/action_labels.h"
+#include "actions/user_action.h"
 #include "ui/desk_events.h"
 #include "ui/exercise/bar_placement.h"
+#include "ui/fonts.h"
 #include "ui/key_mark.h"
 #include "ui/tform1.h"
 
@@ -23,6 +25,8 @@ QPushButton* button(QWidget* parent, const char* name, const QString& text) {
 }
 
 QString qs(const std::string& text) { return QString::fromStdString(text); }
+
+constexpr int narrationLines = 8;  // shown at once; a longer narration scrolls
 
 }  // namespace
 
@@ -40,9 +44,9 @@ ScenarioPlayer::ScenarioPlayer(TForm1& desk)
     narration_->setObjectName(QStringLiteral("ScenarioNarration"));
     narration_->setWordWrap(true);
     narration_->setTextFormat(Qt::PlainText);
-    QFont larger = narration_->font();
-    larger.setPointSizeF(larger.pointSizeF() * 1.25);
-    narration_->setFont(larger);
+    // A size larger than the window's: the desk's 10-point face (the window's font is sized in pixels and
+    // has no point size to enlarge).
+    narration_->setFont(deskFont(kDeskFont10pt));
     step_ = new QLabel(this);
     step_->setObjectName(QStringLiteral("ScenarioNextStep"));
     step_->setWordWrap(true);
@@ -65,7 +69,16 @@ ScenarioPlayer::ScenarioPlayer(TForm1& desk)
     buttons->addWidget(close);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(title_);
-    layout->addWidget(narration_);
+    // A long narration scrolls within a few lines, so that the steps and buttons below stay in view.
+    narrationScroller_ = new QScrollArea(this);
+    narrationScroller_->setObjectName(QStringLiteral("ScenarioNarrationScroller"));
+    narrationScroller_->setWidget(narration_);
+    narrationScroller_->setWidgetResizable(true);
+    narrationScroller_->setFrameShape(QFrame::NoFrame);
+    narrationScroller_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    narrationScroller_->setMaximumHeight(narration_->fontMetrics().lineSpacing() * narrationLines + 4);
+    narrationScroller_->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
+    layout->addWidget(narrationScroller_);
     layout->addWidget(step_);
     layout->addWidget(note_label_);
     layout->addLayout(buttons);
@@ -120,7 +133,7 @@ void ScenarioPlayer::restart() { replayTo(0); }
 
 void ScenarioPlayer::replayTo(std::size_t step) {
     torvane::DeskController& controller = desk_.controller();
-    controller.returnToBasicState();
+    controller.reset();
     for (std::size_t i = 0; i < step && i < scenario_.steps.size(); ++i) {
         controller.perform(scenario_.steps[i].action, torvane::ActionOrigin::Program);
     }
@@ -160,13 +173,13 @@ void ScenarioPlayer::showStep() {
     } else {
         const torvane::ScenarioStep& step = scenario_.steps[next_];
         narration_->setText(qs(step.narration));
-        narration_->setVisible(!step.narration.empty());
+        narrationScroller_->setVisible(!step.narration.empty());
         step_->setText(
             QStringLiteral("Krok %1 z %2: %3").arg(next_ + 1).arg(count).arg(qs(torvane::actionPlace(step.action))));
         mark_->markElement(desk_.keyOf(step.action));
     }
     if (next_ >= count) {
-        narration_->setVisible(true);
+        narrationScroller_->setVisible(true);
     }
     // The buttons stay under the pointer while the user steps through: the bar grows, never shrinks.
     placement_->fitHeight(true);

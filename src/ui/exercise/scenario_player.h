@@ -11,6 +11,7 @@ class KeyMark;
 class QLabel;
 class QPushButton;
 class TForm1;
+class QScrollArea;
 
 // The player bar of an instructor's scenario: before each step it shows the narration and marks the
 // key that comes next on the desk; the trainee presses it, or "Dalej" presses it. "Wstecz" and
@@ -52,6 +53,7 @@ private:
 
     QLabel* title_ = nullptr;
     QLabel* narration_ = nullptr;
+    QScrollArea* narrationScroller_ = nullptr;
     QLabel* step_ = nullptr;
     QLabel* note_label_ = nullptr;
     QPushButton* back_ = nullptr;

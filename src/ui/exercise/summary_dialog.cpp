@@ -3,7 +3,9 @@
 #include <QClipboard>
 #include <QDateTime>
 #include <QDialogButtonBox>
+#include <QFileInfo>
 #include <QGuiApplication>
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
@@ -12,6 +14,7 @@
 
 #include "results/exercise_results.h"
 #include "ui/files/save_file.h"
+#include "ui/workspace/notice.h"
 
 using namespace torvane;
 
@@ -76,7 +79,11 @@ SummaryDialog::SummaryDialog(QWidget* parent, const Exercise& exercise)
     saveCsv->setObjectName(QStringLiteral("ExerciseSummarySaveCsv"));
     QPushButton* close = buttons->addButton(QStringLiteral("Zamknij"), QDialogButtonBox::RejectRole);
     close->setObjectName(QStringLiteral("ExerciseSummaryClose"));
-    connect(copy, &QPushButton::clicked, this, [this] { QGuiApplication::clipboard()->setText(text_); });
+    notice_ = new Notice(this);
+    connect(copy, &QPushButton::clicked, this, [this] {
+        QGuiApplication::clipboard()->setText(text_);
+        notice_->say(QStringLiteral("Skopiowano podsumowanie do schowka."));
+    });
     connect(save, &QPushButton::clicked, this, &SummaryDialog::save);
     connect(saveCsv, &QPushButton::clicked, this, &SummaryDialog::saveResults);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
@@ -85,7 +92,10 @@ SummaryDialog::SummaryDialog(QWidget* parent, const Exercise& exercise)
     layout->addWidget(heading);
     layout->addWidget(resultTable(this, exercise));
     layout->addWidget(score);
-    layout->addWidget(buttons);
+    auto* bottom = new QHBoxLayout;
+    bottom->addWidget(notice_, 1);
+    bottom->addWidget(buttons);
+    layout->addLayout(bottom);
     resize(640, 400);
 }
 
@@ -96,18 +106,22 @@ void SummaryDialog::saveResults() {
                        const QString error = saveFile(path, QByteArray::fromStdString(resultsCsv(results_)));
                        if (!error.isEmpty()) {
                            showFileMessage(this, title, error, QStringLiteral("ExerciseSaveError"));
+                           return;
                        }
+                       notice_->say(QStringLiteral("Zapisano wyniki w pliku „%1”.").arg(QFileInfo(path).fileName()));
                    });
 }
 
 void SummaryDialog::save() {
-    askWhereToSave(this, QStringLiteral("Zapisz podsumowanie"), QStringLiteral("ExerciseSaveDialog"),
-                   QStringLiteral("podsumowanie.txt"), {{QStringLiteral("Plik tekstowy"), QStringLiteral("txt")}},
-                   [this](const QString& path) {
+    const QString title = QStringLiteral("Zapisz podsumowanie");
+    askWhereToSave(this, title, QStringLiteral("ExerciseSaveDialog"), QStringLiteral("podsumowanie.txt"),
+                   {{QStringLiteral("Pliki tekstowe"), QStringLiteral("txt")}}, [this, title](const QString& path) {
                        const QString error = saveFile(path, text_.toUtf8());
                        if (!error.isEmpty()) {
-                           showFileMessage(this, QStringLiteral("Zapisz podsumowanie"), error,
-                                           QStringLiteral("ExerciseSaveError"));
+                           showFileMessage(this, title, error, QStringLiteral("ExerciseSaveError"));
+                           return;
                        }
+                       notice_->say(
+                           QStringLiteral("Zapisano podsumowanie w pliku „%1”.").arg(QFileInfo(path).fileName()));
                    });
 }

@@ -8,6 +8,8 @@
 #include "exercise/exercise.h"
 #include "results/result_rows.h"
 
+class Notice;
+
 // "Podsumowanie ćwiczenia": a row per answered task, the score, and the table as text to copy or save,
 // or as a results file for the class table.
 class SummaryDialog : public QDialog {
@@ -25,4 +27,5 @@ private:
 
     QString text_;
     std::vector<torvane::ResultRow> results_;
+    Notice* notice_ = nullptr;
 };

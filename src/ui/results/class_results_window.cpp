@@ -21,6 +21,7 @@
 #include "ui/files/save_file.h"
 #include "ui/non_modal_window.h"
 #include "ui/tform1.h"
+#include "ui/workspace/notice.h"
 
 using namespace torvane;
 
@@ -86,6 +87,7 @@ ClassResultsWindow::ClassResultsWindow(QWidget* parent)
     buttons->addStretch();
     buttons->addWidget(export_);
     buttons->addWidget(close);
+    notice_ = addNotice(*buttons, this);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(status_);
     layout->addWidget(view_, 1);
@@ -134,7 +136,10 @@ void ClassResultsWindow::exportCsv() {
                        const QString error = saveFile(path, QByteArray::fromStdString(classTableCsv(table_)));
                        if (!error.isEmpty()) {
                            showFileMessage(this, exportTitle, error, QStringLiteral("WynikiZapisBlad"));
+                           return;
                        }
+                       notice_->say(
+                           QStringLiteral("Zapisano tabelę wyników w pliku „%1”.").arg(QFileInfo(path).fileName()));
                    });
 }
 

@@ -8,6 +8,7 @@
 
 #include "results/class_table.h"
 
+class Notice;
 class QLabel;
 class QMenu;
 class QPushButton;
@@ -41,6 +42,7 @@ private:
     QTableWidget* view_;
     QLabel* status_;
     QPushButton* export_;
+    Notice* notice_ = nullptr;
     bool placed_ = false;
 };
 

@@ -15,6 +15,7 @@
 #include "ui/non_modal_window.h"
 #include "ui/teaching/action_log_model.h"
 #include "ui/teaching/lesson_save.h"
+#include "ui/workspace/notice.h"
 
 namespace {
 constexpr QSize footprint(560, 420);
@@ -56,7 +57,9 @@ ActionLogWindow::ActionLogWindow(const torvane::History& history, QWidget* paren
     saveLesson_->setObjectName(QStringLiteral("PrzebiegZapiszScenariusz"));
     connect(saveLesson_, &QPushButton::clicked, this, [this] {
         const int row = rowNow_ ? rowNow_() : (history_.empty() ? 0 : history_.back().panelAfter.rgRow);
-        saveLessonAsScenario(this, history_, row);
+        saveLessonAsScenario(this, history_, row, [this](const QString& saved) {
+            notice_->say(QStringLiteral("Zapisano scenariusz w pliku „%1”.").arg(saved));
+        });
     });
 
     auto* buttons = new QHBoxLayout;
@@ -64,6 +67,7 @@ ActionLogWindow::ActionLogWindow(const torvane::History& history, QWidget* paren
     buttons->addStretch();
     buttons->addWidget(saveLesson_);
     buttons->addWidget(copy);
+    notice_ = addNotice(*buttons, this);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(droppedNote_);
     layout->addWidget(list_);
@@ -100,9 +104,12 @@ ActionLogModel& ActionLogWindow::model() {
 }
 
 void ActionLogWindow::copyToClipboard() {
-    const QString entries = model().plainText();
     const QString note = droppedNote_->isHidden() ? QString() : droppedNote_->text() + QLatin1Char('\n');
-    QGuiApplication::clipboard()->setText(note + entries);
+    QGuiApplication::clipboard()->setText(note + model().plainText());
+    const auto count = static_cast<qulonglong>(history_.size());
+    notice_->say(count == 0 ? QStringLiteral("Skopiowano przebieg do schowka: nie ma w nim jeszcze działań.")
+                            : QStringLiteral("Skopiowano przebieg do schowka (działań: %1).")
+                                  .arg(QLocale(QLocale::Polish).toString(count)));
 }
 
 void ActionLogWindow::showDropped() {

@@ -7,6 +7,7 @@
 class QLabel;
 class QPushButton;
 class QTreeView;
+class Notice;
 class ActionLogModel;
 class DeskFollower;
 
@@ -57,6 +58,7 @@ private:
     QPushButton* saveLesson_ = nullptr;
     bool faultHidden_ = false;
     std::function<int()> rowNow_;
+    Notice* notice_ = nullptr;
     bool placed_ = false;
     bool scrollPending_ = false;
     DeskFollower* follower_;

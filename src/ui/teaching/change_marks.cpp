@@ -1,7 +1,10 @@
 #include "ui/teaching/change_marks.h"
 
+#include <QEvent>
 #include <QPainter>
 #include <QPainterPath>
+
+#include "ui/workspace/desk_zoom.h"
 
 namespace {
 
@@ -17,6 +20,14 @@ ChangeMarks::ChangeMarks(QWidget* panel) : QWidget(panel) {
     setAttribute(Qt::WA_NoSystemBackground);
     setFocusPolicy(Qt::NoFocus);
     setGeometry(panel->rect());
+    panel->installEventFilter(this);
+}
+
+bool ChangeMarks::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Resize && watched == parent()) {
+        setGeometry(parentWidget()->rect());
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void ChangeMarks::setMarks(std::vector<Mark> marks) {
@@ -24,10 +35,11 @@ void ChangeMarks::setMarks(std::vector<Mark> marks) {
     update();
 }
 
-QRect ChangeMarks::markRect(const QRect& box) {
-    constexpr int width = 8;
-    constexpr int height = 9;
-    return {box.left() - width - 2, box.center().y() - height / 2, width, height};
+QRect ChangeMarks::markRect(const QRect& name, qreal zoom) {
+    const int width = qRound(8 * zoom);
+    const int height = qRound(9 * zoom);
+    const int gap = qRound(2 * zoom);
+    return {name.right() + 1 + gap, name.center().y() - height / 2, width, height};
 }
 
 void ChangeMarks::paintEvent(QPaintEvent*) {
@@ -38,7 +50,7 @@ void ChangeMarks::paintEvent(QPaintEvent*) {
         if (mark.change == torvane::RelayChange::Unchanged) {
             continue;
         }
-        const QRectF r = markRect(mark.box);
+        const QRectF r = markRect(mark.name, deskZoomOf(this));
         QPainterPath triangle;
         if (mark.change == torvane::RelayChange::PickedUp) {
             triangle.moveTo(r.left(), r.bottom());

@@ -10,8 +10,8 @@
 
 namespace {
 
-bool writeSvg(const torvane::RelayChart& chart, QIODevice& file) {
-    const QSize size = relayChartSize(chart);
+bool writeSvg(const torvane::RelayChart& chart, const QString& saved, QIODevice& file) {
+    const QSize size = relayChartPage(chart).size;
     QSvgGenerator svg;
     svg.setOutputDevice(&file);
     svg.setSize(size);
@@ -22,24 +22,25 @@ bool writeSvg(const torvane::RelayChart& chart, QIODevice& file) {
     if (!painter.begin(&svg)) {
         return false;
     }
-    paintRelayChart(painter, chart);
+    paintRelayChartPage(painter, chart, saved);
     return painter.end();
 }
 
-bool writePng(const torvane::RelayChart& chart, QIODevice& file) {
-    QImage image(relayChartSize(chart), QImage::Format_RGB32);
+bool writePng(const torvane::RelayChart& chart, const QString& saved, QIODevice& file) {
+    QImage image(relayChartPage(chart).size, QImage::Format_RGB32);
     if (image.isNull()) {
         return false;  // too large to hold in memory
     }
     QPainter painter(&image);
-    paintRelayChart(painter, chart);
+    paintRelayChartPage(painter, chart, saved);
     painter.end();
     return image.save(&file, "PNG");
 }
 
 }  // namespace
 
-QString exportRelayChart(const torvane::RelayChart& chart, const QString& path) {
+QString exportRelayChart(const torvane::RelayChart& chart, const QString& path, const QString& saved) {
     const bool svg = path.endsWith(QStringLiteral(".svg"), Qt::CaseInsensitive);
-    return saveFile(path, [&](QIODevice& out) { return svg ? writeSvg(chart, out) : writePng(chart, out); });
+    return saveFile(path,
+                    [&](QIODevice& out) { return svg ? writeSvg(chart, saved, out) : writePng(chart, saved, out); });
 }

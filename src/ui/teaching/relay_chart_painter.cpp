@@ -1,7 +1,9 @@
 #include "ui/teaching/relay_chart_painter.h"
 
 #include <algorithm>
+#include <utility>
 
+#include <QList>
 #include <QPainter>
 
 #include "teaching/relay_chart.h"
@@ -134,4 +136,67 @@ void paintRelayChart(QPainter& painter, const RelayChart& chart) {
     const QSize size = relayChartSize(chart);
     paintChartColumns(painter, chart, g::labelWidth,
                       QRect(g::labelWidth, 0, size.width() - g::labelWidth, size.height()));
+}
+
+namespace {
+
+constexpr int pageMargin = 12;
+constexpr int titleHeight = 44;  // the title and, under it, when it was saved
+constexpr int legendLine = 18;   // a swatch and its meaning, one under another below the chart
+constexpr int minimumPageWidth = 420;
+constexpr QSize swatch(22, 8);
+constexpr int swatchGap = 6;
+
+QFont titleFont() { return fallbackDeskFont(kDeskFont12pt, true); }
+
+// What a bar means and, unless the fault is hidden, what the shading means.
+QList<std::pair<QColor, QString>> legend(const RelayChart& chart) {
+    QList<std::pair<QColor, QString>> items{{barColour, QStringLiteral("przekaźnik wzbudzony")}};
+    if (!chart.faultHidden) {
+        items.append({faultShade, QStringLiteral("usterka w obwodzie (jej nazwa nad kolumnami)")});
+    }
+    return items;
+}
+
+}  // namespace
+
+ChartPage relayChartPage(const RelayChart& chart) {
+    const QSize chartSize = relayChartSize(chart);
+    // As wide as the chart, and never narrower than the longest line of the legend.
+    const QFontMetrics metrics(chartFont());
+    int legendWidth = 0;
+    const auto items = legend(chart);
+    for (const auto& item : items) {
+        legendWidth = std::max(legendWidth, swatch.width() + swatchGap + metrics.horizontalAdvance(item.second) + 2);
+    }
+    const int width = std::max({chartSize.width(), legendWidth, minimumPageWidth - 2 * pageMargin}) + 2 * pageMargin;
+    const auto legendHeight = static_cast<int>(items.size()) * legendLine + pageMargin;
+    return {{width, titleHeight + chartSize.height() + legendHeight}, {pageMargin, titleHeight}};
+}
+
+void paintRelayChartPage(QPainter& painter, const RelayChart& chart, const QString& saved) {
+    const ChartPage page = relayChartPage(chart);
+    painter.fillRect(QRect(QPoint(0, 0), page.size), paper);
+
+    painter.setPen(Qt::black);
+    painter.setFont(titleFont());
+    const QRect titleLine(pageMargin, 6, page.size.width() - 2 * pageMargin, 20);
+    painter.drawText(titleLine, Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Wykres przekaźników"));
+    painter.setFont(chartFont());
+    const QString actions = QStringLiteral("działań: %1").arg(chart.columnCount);
+    painter.drawText(titleLine.translated(0, 20).adjusted(0, 0, 0, -4), Qt::AlignLeft | Qt::AlignVCenter,
+                     QStringLiteral("Torvane, zapisano %1; %2").arg(saved, actions));
+
+    painter.save();
+    painter.translate(page.chartAt);
+    paintRelayChart(painter, chart);
+    painter.restore();
+
+    int y = page.chartAt.y() + g::height() + pageMargin / 2;
+    for (const auto& [colour, meaning] : legend(chart)) {
+        painter.fillRect(QRect(QPoint(pageMargin, y + (legendLine - swatch.height()) / 2), swatch), colour);
+        const int x = pageMargin + swatch.width() + swatchGap;
+        painter.drawText(QRect(x, y, page.size.width() - x, legendLine), Qt::AlignLeft | Qt::AlignVCenter, meaning);
+        y += legendLine;
+    }
 }

@@ -38,5 +38,14 @@ inline constexpr int barInset = 3;        // above and below a bar within its ro
 void paintChartColumns(QPainter& painter, const torvane::RelayChart& chart, int left, const QRect& exposed);
 // Draws the row names in a strip of labelWidth starting at x = 0.
 void paintRowNames(QPainter& painter);
-// Draws the whole chart, row names included, as it is exported.
+// Draws the whole chart, row names included.
 void paintRelayChart(QPainter& painter, const torvane::RelayChart& chart);
+
+// The chart as it is exported: a title with the date and time it was saved above it, a legend below.
+struct ChartPage {
+    QSize size;
+    QPoint chartAt;  // the chart's top left corner on the page
+};
+[[nodiscard]] ChartPage relayChartPage(const torvane::RelayChart& chart);
+// `saved` is the date and time the title gives, as the user reads it ("13.12.2026 05:12").
+void paintRelayChartPage(QPainter& painter, const torvane::RelayChart& chart, const QString& saved);

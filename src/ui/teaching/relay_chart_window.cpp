@@ -1,7 +1,11 @@
 #include "ui/teaching/relay_chart_window.h"
 
+#include <QDateTime>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHelpEvent>
+#include <QLocale>
+#include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPushButton>
@@ -18,12 +22,16 @@
 #include "ui/teaching/action_log_model.h"
 #include "ui/teaching/chart_export.h"
 #include "ui/teaching/relay_chart_painter.h"
+#include "ui/workspace/notice.h"
+#include "ui/workspace/proposed_name.h"
 
 namespace g = chart_geometry;
 
 namespace {
 
 constexpr QSize footprint(640, 0);  // height: the chart's own
+const QColor hoverShade(255, 190, 0, 70);
+const QColor hoverEdge(200, 120, 0);
 
 // The row names, beside the scrolling columns so that they stay in view.
 class RowNames : public QWidget {
@@ -46,6 +54,32 @@ RelayChartCanvas::RelayChartCanvas(const torvane::History& history, const torvan
     : QWidget(parent), history_(history), chart_(chart) {
     setObjectName(QStringLiteral("WykresKolumny"));
     setAttribute(Qt::WA_OpaquePaintEvent);
+    setMouseTracking(true);
+}
+
+QRect RelayChartCanvas::columnRect(int column) const { return {column * g::columnWidth, 0, g::columnWidth, height()}; }
+
+void RelayChartCanvas::hover(int column) {
+    if (column == hovered_) {
+        return;
+    }
+    if (hovered_ >= 0) {
+        update(columnRect(hovered_));
+    }
+    hovered_ = column;
+    if (hovered_ >= 0) {
+        update(columnRect(hovered_));
+    }
+}
+
+void RelayChartCanvas::mouseMoveEvent(QMouseEvent* event) {
+    hover(columnAt(event->position().toPoint()));
+    QWidget::mouseMoveEvent(event);
+}
+
+void RelayChartCanvas::leaveEvent(QEvent* event) {
+    hover(-1);
+    QWidget::leaveEvent(event);
 }
 
 int RelayChartCanvas::columnAt(QPoint at) const {
@@ -70,8 +104,11 @@ bool RelayChartCanvas::event(QEvent* event) {
         if (column < 0) {
             QToolTip::hideText();
         } else {
-            const QRect area(column * g::columnWidth, 0, g::columnWidth, height());
-            QToolTip::showText(help->globalPos(), columnEntry(column), this, area);
+            hover(column);
+            // As a paragraph, so that a long entry wraps instead of running across the screen.
+            const QString entry =
+                QStringLiteral("<p style=\"white-space:pre-wrap\">%1</p>").arg(columnEntry(column).toHtmlEscaped());
+            QToolTip::showText(help->globalPos(), entry, this, columnRect(column));
         }
         return true;
     }
@@ -81,6 +118,13 @@ bool RelayChartCanvas::event(QEvent* event) {
 void RelayChartCanvas::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     paintChartColumns(painter, chart_, 0, event->rect());
+    if (hovered_ >= 0 && static_cast<std::size_t>(hovered_) < chart_.columnCount) {
+        // A translucent band over the column, its bars still readable, and its edges drawn.
+        const QRect band = columnRect(hovered_);
+        painter.fillRect(band, hoverShade);
+        painter.setPen(hoverEdge);
+        painter.drawRect(band.adjusted(0, 0, -1, -1));
+    }
 }
 
 RelayChartWindow::RelayChartWindow(const torvane::History& history, QWidget* parent)
@@ -111,6 +155,7 @@ RelayChartWindow::RelayChartWindow(const torvane::History& history, QWidget* par
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
     buttons->addWidget(save);
+    notice_ = addNotice(*buttons, this);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(chartRow);
     layout->addLayout(buttons);
@@ -138,15 +183,18 @@ void RelayChartWindow::rebuild() {
 void RelayChartWindow::saveAs() {
     askWhereToSave(
         this, QStringLiteral("Zapisz wykres jako"), QStringLiteral("WykresZapiszDialog"),
-        QStringLiteral("wykres-przekaznikow.png"),
+        proposedFileName(QStringLiteral("wykres-przekaznikow"), QDateTime::currentDateTime(), QStringLiteral("png")),
         {{QStringLiteral("Obraz PNG"), QStringLiteral("png")}, {QStringLiteral("Rysunek SVG"), QStringLiteral("svg")}},
         [this](const QString& path) { saveTo(path); });
 }
 
 bool RelayChartWindow::saveTo(const QString& path) {
     follower_->catchUp();
-    const QString problem = exportRelayChart(chart_, path);
+    const QString saved =
+        QLocale(QLocale::Polish).toString(QDateTime::currentDateTime(), QStringLiteral("dd.MM.yyyy HH:mm"));
+    const QString problem = exportRelayChart(chart_, path, saved);
     if (problem.isEmpty()) {
+        notice_->say(QStringLiteral("Zapisano wykres w pliku „%1”.").arg(QFileInfo(path).fileName()));
         return true;
     }
     showFileMessage(this, QStringLiteral("Wykres przekaźników"), problem, QStringLiteral("WykresBladZapisu"));

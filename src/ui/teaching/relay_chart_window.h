@@ -6,13 +6,14 @@
 
 class QScrollArea;
 class DeskFollower;
+class Notice;
 
 namespace torvane {
 class History;
 }
 
-// The chart's columns, as wide as the chart; the scroll area around it shows a part. Hovering a
-// column shows its "Przebieg" entry.
+// The chart's columns, as wide as the chart; the scroll area around it shows a part. The column under
+// the pointer is highlighted and its "Przebieg" entry shown.
 class RelayChartCanvas : public QWidget {
     Q_OBJECT
 
@@ -24,15 +25,23 @@ public:
     // The "Przebieg" entry of a column, as its tooltip shows it.
     [[nodiscard]] QString columnEntry(int column) const;
     void setFaultHidden(bool hidden) { faultHidden_ = hidden; }
+    // The highlighted column, or -1.
+    [[nodiscard]] int hoveredColumn() const { return hovered_; }
 
 protected:
     bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void leaveEvent(QEvent* event) override;
 
 private:
+    void hover(int column);
+    [[nodiscard]] QRect columnRect(int column) const;
+
     const torvane::History& history_;
     const torvane::RelayChart& chart_;
     bool faultHidden_ = false;
+    int hovered_ = -1;
 };
 
 // "Wykres przekaźników": a row per relay of both stations, a column per action since start-up or the
@@ -61,6 +70,7 @@ private:
     void rebuild();
 
     const torvane::History& history_;
+    Notice* notice_ = nullptr;
     torvane::RelayChart chart_;
     RelayChartCanvas* canvas_;
     QScrollArea* scroller_;

@@ -1,10 +1,11 @@
-#include "ui/tform1_program.h"
+#include "app/program.h"
 
 #include <QApplication>
 #include <QSettings>
 #include <QStyleFactory>
 #include <QToolTip>
 
+#include "app/qt_texts.h"
 #include "ui/about/taboutbox.h"
 #include "ui/access/desk_keyboard.h"
 #include "ui/access/focus_mark_style.h"
@@ -12,7 +13,6 @@
 #include "ui/app_icon.h"
 #include "ui/exercise/exercise_mode.h"
 #include "ui/fonts.h"
-#include "ui/qt_texts.h"
 #include "ui/tform1.h"
 #include "ui/upom/tform2.h"
 

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <functional>
+
+#include <QObject>
+#include <QSize>
+
+class QDockWidget;
+class QMainWindow;
+class QWidget;
+
+// The aids docked beside the desk in the main window. Each aid (a window of its own until now) becomes the
+// content of a dock: beside the desk on the right, or under it for a bar. A dock can float and be closed;
+// docked, it never covers the desk, which keeps its room. The window grows by what the docks need, within
+// the screen (an aid larger than its room scrolls), and with every dock closed it is the desk alone again,
+// at the very size it had. Where the user moves a dock is kept until the program ends; nothing is written.
+class AidDocks : public QObject {
+    Q_OBJECT
+
+public:
+    enum class Side { Beside, Under };
+
+    // `deskSize` gives the room the desk needs at the moment (it changes with the zoom); `naturalDesk` is
+    // that room at 100 %.
+    AidDocks(QMainWindow& window, std::function<QSize()> deskSize, QSize naturalDesk);
+
+    // Docks `aid` (once; later calls only return its dock), titled with the aid's window title.
+    QDockWidget& dock(QWidget& aid, Side side);
+    // Shows the aid's dock and brings it forward; the window grows to hold it.
+    void present(QWidget& aid, Side side);
+    // The aid's dock, or null.
+    [[nodiscard]] QDockWidget* dockOf(const QWidget& aid) const;
+
+    // Any dock shown in the window (floating ones do not count).
+    [[nodiscard]] bool anyDocked() const;
+    // The window's size with every dock closed: the desk and the menu bar.
+    [[nodiscard]] QSize bareSize() const;
+
+    // Brings the window to the size its desk and docks need, within the screen.
+    void fit();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QMainWindow& window_;
+    void keepOnScreen();
+    [[nodiscard]] Side sideWithRoom(Side side, QSize wanted) const;
+    void fitBars();
+
+    std::function<QSize()> deskSize_;
+    QSize naturalDesk_;
+    bool fitPending_ = false;
+};
