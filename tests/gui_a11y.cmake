@@ -51,3 +51,10 @@ set_tests_properties(exercise_hidden_test PROPERTIES
   ENVIRONMENT "QT_QPA_PLATFORM=xcb;QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1;LSAN_OPTIONS=suppressions=${CMAKE_CURRENT_SOURCE_DIR}/gui/qt_glyph_cache.lsan.supp"
   SKIP_RETURN_CODE 77 TIMEOUT 300 LABELS "gui;a11y")
 
+
+# A whole exercise by keyboard alone: X key events in (xdotool), what the windows show read back over the
+# accessibility bus (start from the menu bar, settings, a task answered, the next one, abort, summary).
+add_test(NAME exercise_keyboard_test
+         COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/gui/a11y_atspi_run.sh
+                 /usr/bin/python3 ${CMAKE_CURRENT_SOURCE_DIR}/gui/exercise_keyboard_run.py $<TARGET_FILE:torvane>)
+set_tests_properties(exercise_keyboard_test PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 300 LABELS "gui;a11y")

@@ -211,7 +211,7 @@ void addClassResultsCommand(TForm1& form, QMenu& teachingMenu) {
     QAction* command = teachingMenu.addAction(QStringLiteral("Wyniki klasy…"));
     command->setObjectName(QStringLiteral("WynikiKlasy1"));
     QObject::connect(command, &QAction::triggered, &form, [&form] {
-        auto* window = form.findChild<ClassResultsWindow*>(QStringLiteral("WynikiKlasy"));
+        auto* window = form.findChild<ClassResultsWindow*>(QString(), Qt::FindDirectChildrenOnly);
         if (window == nullptr) {
             window = new ClassResultsWindow(&form);
         }
