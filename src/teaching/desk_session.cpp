@@ -1,7 +1,5 @@
 #include "teaching/desk_session.h"
 
-#include <utility>
-
 namespace torvane {
 
 template <typename Then>
@@ -18,7 +16,7 @@ const ActionRecord& DeskSession::record(UserAction action, Then then) {
     made.trace = trace_;
     made.after = sim_.model();
     made.panelAfter = sim_.panel();
-    history_.add(std::move(made));
+    history_.add(made);
     return history_.back();
 }
 

@@ -1,7 +1,5 @@
 #include "teaching/history.h"
 
-#include <utility>
-
 namespace torvane {
 
 void History::add(ActionRecord record) {
@@ -10,7 +8,7 @@ void History::add(ActionRecord record) {
         records_.pop_front();
         ++dropped_;
     }
-    records_.push_back(std::move(record));
+    records_.push_back(record);
 }
 
 std::size_t History::chartStart() const {

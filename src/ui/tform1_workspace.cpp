@@ -1,4 +1,7 @@
 // The desk enlarged for a projector: "NAUKA" > "Widok".
+#include <utility>
+#include <vector>
+
 #include <QAction>
 #include <QActionGroup>
 #include <QKeySequence>
@@ -26,15 +29,21 @@ void TForm1::addWorkspace(QSize deskSize) {
     view->menuAction()->setObjectName(QStringLiteral("Widok1Action"));
     view->setFont(font());
     auto* levels = new QActionGroup(view);
+    std::vector<std::pair<int, QAction*>> levelActions;
+    QAction* actualSize = nullptr;
     for (const int percent : DeskZoom::levels) {
         QAction* level = view->addAction(levelText(percent));
         level->setObjectName(QStringLiteral("Pulpit%1").arg(percent));
         level->setCheckable(true);
         level->setChecked(percent == 100);
         levels->addAction(level);
+        levelActions.emplace_back(percent, level);
+        if (percent == 100) {
+            actualSize = level;
+        }
         connect(level, &QAction::triggered, this, [this, percent] { setDeskZoom(percent); });
     }
-    findChild<QAction*>(QStringLiteral("Pulpit100"))->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_0));
+    actualSize->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_0));
     view->addSeparator();
 
     // One level up or down, to the next that fits the screen.
@@ -58,9 +67,8 @@ void TForm1::addWorkspace(QSize deskSize) {
     connect(smaller, &QAction::triggered, this, [step] { step(-1); });
 
     // A level the screen cannot hold is offered greyed out.
-    connect(view, &QMenu::aboutToShow, this, [this, view] {
-        for (const int percent : DeskZoom::levels) {
-            QAction* level = view->findChild<QAction*>(QStringLiteral("Pulpit%1").arg(percent));
+    connect(view, &QMenu::aboutToShow, this, [this, levelActions] {
+        for (const auto& [percent, level] : levelActions) {
             level->setEnabled(deskZoomFits(percent));
             level->setChecked(percent == deskZoom());
         }
@@ -75,7 +83,7 @@ void TForm1::addWorkspace(QSize deskSize) {
         },
         Qt::QueuedConnection);
     // The shortcuts work whether or not the menu has been opened.
-    addActions({findChild<QAction*>(QStringLiteral("Pulpit100")), larger, smaller});
+    addActions({actualSize, larger, smaller});
 }
 
 int TForm1::deskZoom() const { return zoom_->percent(); }

@@ -13,6 +13,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -118,10 +119,16 @@ private:
         QTest::mouseClick(w, Qt::LeftButton, {}, row ? QPoint(6, w->height() / 2) : w->rect().center());
     }
     // Starts an exercise through the settings dialog: the count typed, only `rows` left ticked.
-    void startExercise(int tasks, int seed, const QList<int>& rows) {
+    void startExercise(int tasks, int seed, const QList<int>& rows, const QString& trainee = {}) {
         clickTeachingItem("Cwiczenie1");
         QSpinBox* count = nullptr;
         QVERIFY(QTest::qWaitFor([&] { return (count = visible<QSpinBox>("ExerciseTaskCount")) != nullptr; }, 2000));
+        auto* name = visible<QLineEdit>("ExerciseTrainee");
+        name->selectAll();
+        QTest::keyClicks(name, trainee);
+        if (trainee.isEmpty()) {
+            QTest::keyClick(name, Qt::Key_Delete);
+        }
         count->selectAll();
         QTest::keyClicks(count, QString::number(tasks));
         if (auto* typed = visible<QCheckBox>("ExerciseSeedTyped"); !typed->isChecked()) {
@@ -380,7 +387,7 @@ void ExerciseWindowTest::neutralRestartsTheTaskWithTheSameFault() {
 }
 
 void ExerciseWindowTest::summarySavedOrRefusedWithNoPartialFile() {
-    startExercise(1, 3, {0});
+    startExercise(1, 3, {0}, QStringLiteral("Ewa Nowak"));
     answer(0);
     clickVisible("ExerciseNextButton");
     auto* summary = visible<SummaryDialog>("ExerciseSummaryDialog");
@@ -406,6 +413,7 @@ void ExerciseWindowTest::summarySavedOrRefusedWithNoPartialFile() {
     QCOMPARE(reading.rows->front().fault, std::string("Bez usterki"));
     QVERIFY(reading.rows->front().right);
     QCOMPARE(reading.rows->front().seed, 3u);
+    QCOMPARE(reading.rows->front().name, std::string("Ewa Nowak"));  // the class table lists the trainee by it
     const QStringList before = QDir(dir_.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
 
     // No such folder, and a folder where the file should be: a message, and nothing left behind.

@@ -48,10 +48,9 @@ QTableWidget* resultTable(QWidget* parent, const Exercise& exercise) {
 
 SummaryDialog::SummaryDialog(QWidget* parent, const Exercise& exercise)
     : QDialog(parent), text_(qs(summaryText(exercise))),
-      // The exercise ends as its summary opens: that is the results' date. The trainee's name is not
-      // kept by the exercise yet; until it is, the results file goes without one and the class table
-      // lists it under the file's name.
-      results_(exerciseRows(exercise, std::string(),
+      // The exercise ends as its summary opens: that is the results' date. Without a trainee's name the
+      // class table lists the results under the file's name.
+      results_(exerciseRows(exercise, exercise.settings().trainee,
                             QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm")).toStdString())) {
     setObjectName(QStringLiteral("ExerciseSummaryDialog"));
     setWindowTitle(QStringLiteral("Podsumowanie ćwiczenia"));
