@@ -20,8 +20,10 @@
 #include <QtMath>
 
 #include <cmath>
+#include <tuple>
 
 #include "shown_program.h"
+#include "text_room.h"
 #include "ui/about/taboutbox.h"
 #include "ui/fonts.h"
 #include "ui/taled.h"
@@ -261,15 +263,8 @@ void ScalingWindowTest::textsFitTheirElements() {
             text = radio->text();
             room = radio->width() - radio->style()->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, &option, radio) -
                    radio->style()->pixelMetric(QStyle::PM_RadioButtonLabelSpacing, &option, radio);
-        } else if (auto* key = qobject_cast<QAbstractButton*>(w)) {
-            text = key->text();
-            room = key->width() - 4;  // the bevels
-        } else if (auto* group = qobject_cast<QGroupBox*>(w)) {
-            text = group->title();
-            room = group->width() - 16;  // the frame and the gap before the title
-        } else if (auto* label = qobject_cast<QLabel*>(w)) {
-            text = label->text();
-            room = label->width();
+        } else {
+            std::tie(text, room) = textAndRoom(w);
         }
         if (text.trimmed().isEmpty()) {
             continue;

@@ -3,6 +3,8 @@
 //
 // With TORVANE_SCREENSHOT_DIR set, the window at each level is saved there as zoom-<percent>.png.
 
+#include <tuple>
+
 #include <QAbstractButton>
 #include <QDir>
 #include <QFontInfo>
@@ -15,6 +17,7 @@
 #include <QTest>
 
 #include "shown_program.h"
+#include "text_room.h"
 #include "ui/fonts.h"
 #include "ui/teaching/change_marks.h"
 #include "ui/tform1_indicator.h"
@@ -129,16 +132,7 @@ void WorkspaceZoomTest::expectTextsWhole(qreal zoom) {
             ++checked;
             continue;
         }
-        if (auto* key = qobject_cast<QAbstractButton*>(w)) {
-            text = key->text();
-            room = key->width() - 4;  // the bevels
-        } else if (auto* group = qobject_cast<QGroupBox*>(w)) {
-            text = group->title();
-            room = group->width() - 16;
-        } else if (auto* label = qobject_cast<QLabel*>(w)) {
-            text = label->text();
-            room = label->width();
-        }
+        std::tie(text, room) = textAndRoom(w);
         if (text.trimmed().isEmpty()) {
             continue;
         }
