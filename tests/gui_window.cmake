@@ -48,8 +48,10 @@ target_include_directories(replay_element_test PRIVATE ${PROJECT_SOURCE_DIR}/too
 # The whole run by key events alone, with what is spoken after each step.
 torvane_window_test(keyboard_run_test)
 target_link_libraries(keyboard_run_test PRIVATE torvane_desk_script)
-# The exercise mode and the scenario player.
+# The exercise mode and the scenario player, on the smallest screen that has room for a bar under the desk.
 torvane_window_test(exercise_window_test)
+set_tests_properties(exercise_window_test PROPERTIES
+  ENVIRONMENT "QT_QPA_PLATFORM=offscreen:configfile=${CMAKE_CURRENT_LIST_DIR}/gui/screen-1024x768.json")
 # Recorded lessons through the player and replay, the class results window, the example scenarios.
 torvane_window_test(lesson_files_test)
 target_sources(lesson_files_test PRIVATE ${PROJECT_SOURCE_DIR}/tools/replay/window_state.cpp)

@@ -10,6 +10,7 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QDir>
+#include <QDockWidget>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
@@ -39,6 +40,7 @@
 #include "ui/teaching/action_log_window.h"
 #include "ui/teaching/relay_chart_window.h"
 #include "ui/tform1_indicator.h"
+#include "ui/workspace/aid_docks.h"
 
 using namespace torvane;
 
@@ -68,7 +70,7 @@ private slots:
     void summarySavedOrRefusedWithNoPartialFile();
     void scenarioPlayedByDalejAndByTheTrainee();
     void restartReturnsTheDeskToItsStartUpState();
-    void barFollowsTheDeskAndStaysOnScreen();
+    void barDockedUnderTheDeskFloatsWholeOnTheScreen();
     void badScenarioFilesLeaveDeskAndExerciseAsTheyWere_data();
     void badScenarioFilesLeaveDeskAndExerciseAsTheyWere();
     void closingTheBarOrAbortingAsksAndTheSummaryListsEveryTask();
@@ -94,17 +96,24 @@ private:
         }
         return nullptr;
     }
-    // The bars under the desk stay as wide as the desk whatever texts they show (a word-wrapped
-    // explanation must make them taller, not wider), and no text is cut off at the bottom. What is
-    // wrong, or nothing.
+    // The bars are docked under the desk and as wide as it whatever texts they show (a word-wrapped
+    // explanation must make them taller, not wider), and no text is cut off at the bottom. What is wrong,
+    // or nothing.
     QString barMisfit(const char* name) {
-        const QWidget* bar = visible(QString::fromLatin1(name));
+        QWidget* bar = visible(QString::fromLatin1(name));
         if (bar == nullptr) {
             return QStringLiteral("%1 is not shown").arg(name);
         }
-        const int deskWidth = shown_.window().frameGeometry().width();
-        if (bar->width() != deskWidth) {
-            return QStringLiteral("%1 is %2 px wide, the desk %3 px").arg(name).arg(bar->width()).arg(deskWidth);
+        const QDockWidget* dock = shown_.window().aidDocks().dockOf(*bar);
+        if (dock == nullptr || dock->isFloating()) {
+            return QStringLiteral("%1 is not docked").arg(name);
+        }
+        const QRect desk = shown_.window().centralWidget()->geometry();
+        if (dock->geometry().top() <= desk.bottom()) {
+            return QStringLiteral("%1 is not under the desk").arg(name);
+        }
+        if (bar->width() != desk.width()) {
+            return QStringLiteral("%1 is %2 px wide, the desk %3 px").arg(name).arg(bar->width()).arg(desk.width());
         }
         if (bar->hasHeightForWidth() && bar->height() < bar->heightForWidth(bar->width())) {
             return QStringLiteral("%1 is too low for its texts").arg(name);
@@ -114,9 +123,19 @@ private:
     void clickVisible(const char* name) {
         QWidget* w = nullptr;
         QVERIFY2(QTest::qWaitFor([&] { return (w = visible(QString::fromLatin1(name))) != nullptr; }, 2000), name);
-        // A row's box and words take its left part only.
+        // Where the window has just grown for a bar, its layout follows a moment later: the click waits until
+        // the element is where the pointer would find it, as a user's eye would.
         const bool row = qobject_cast<QRadioButton*>(w) != nullptr || qobject_cast<QCheckBox*>(w) != nullptr;
-        QTest::mouseClick(w, Qt::LeftButton, {}, row ? QPoint(6, w->height() / 2) : w->rect().center());
+        const QPoint at = row ? QPoint(6, w->height() / 2) : w->rect().center();
+        const auto laidOut = [this, w, at] {
+            if (w->window() != &shown_.window()) {
+                return true;  // a dialog, laid out before it was shown
+            }
+            const QWidget* found = w->window()->childAt(w->mapTo(w->window(), at));
+            return found == w || w->isAncestorOf(found);
+        };
+        QVERIFY2(QTest::qWaitFor(laidOut, 2000), name);
+        QTest::mouseClick(w, Qt::LeftButton, {}, at);
     }
     // Starts an exercise through the settings dialog: the count typed, only `rows` left ticked.
     void startExercise(int tasks, int seed, const QList<int>& rows, const QString& trainee = {}) {
@@ -221,16 +240,20 @@ private:
     QTemporaryDir dir_;
 };
 
-// The bar closed by the window manager, and "Przerwij ćwiczenie" with no answer, both ask first; "Wróć do
-// ćwiczenia" leaves the task running, answerable; ending it unlocks the desk and lists every task.
+// The bar closed (by itself, or by its dock's close button) and "Przerwij ćwiczenie" with no answer all
+// ask first; "Wróć do ćwiczenia" leaves the task running, answerable; ending it unlocks the desk and lists
+// every task.
 void ExerciseWindowTest::closingTheBarOrAbortingAsksAndTheSummaryListsEveryTask() {
     startExercise(3, 20261212, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9});  // Op, Poz, Op
     answer(4);                                                   // before any action: flagged
     clickVisible("ExerciseNextButton");
     shown_.click("bwbl1");
-    for (const bool viaClose : {true, false}) {
-        if (viaClose) {
+    enum class Way { Bar, Dock, Button };
+    for (const Way way : {Way::Bar, Way::Dock, Way::Button}) {
+        if (way == Way::Bar) {
             visible("ExerciseBar")->close();
+        } else if (way == Way::Dock) {
+            shown_.window().aidDocks().dockOf(*visible("ExerciseBar"))->close();
         } else {
             clickVisible("ExerciseAbortButton");
         }
@@ -308,7 +331,7 @@ void ExerciseWindowTest::wholeExerciseOfThreeTasksByClicks() {
             shown_.click(key);
         }
         QCOMPARE(outlinedIndicators(), 0);
-        QVERIFY2(barMisfit("ExerciseBar").isEmpty(), qPrintable(barMisfit("ExerciseBar")));
+        QTRY_VERIFY2(barMisfit("ExerciseBar").isEmpty(), qPrintable(barMisfit("ExerciseBar")));
         answer(answers[task]);
         const bool right = task != 1;
         QVERIFY2(labelText("ExerciseVerdict").startsWith(right ? "Dobrze" : "Źle"),
@@ -317,7 +340,7 @@ void ExerciseWindowTest::wholeExerciseOfThreeTasksByClicks() {
                  qPrintable(labelText("ExerciseExplanation")));
         QVERIFY(outlinedIndicators() > 0);
         QCOMPARE(mode_->exercise()->currentResult().actionsUsed, 2);
-        QVERIFY2(barMisfit("ExerciseBar").isEmpty(), qPrintable(barMisfit("ExerciseBar")));
+        QTRY_VERIFY2(barMisfit("ExerciseBar").isEmpty(), qPrintable(barMisfit("ExerciseBar")));
         clickVisible("ExerciseNextButton");
     }
     QVERIFY(!mode_->running());
@@ -432,26 +455,43 @@ void ExerciseWindowTest::summarySavedOrRefusedWithNoPartialFile() {
     }
 }
 
-void ExerciseWindowTest::barFollowsTheDeskAndStaysOnScreen() {
+// The bar docked under the desk; Escape in it gives the keyboard back to the desk; floated and pushed half
+// off the screen, it is put back whole once its texts grow; docked again it is under the desk, and with the
+// exercise over the window is the desk alone.
+void ExerciseWindowTest::barDockedUnderTheDeskFloatsWholeOnTheScreen() {
+    TForm1& window = shown_.window();
+    const QSize bare = window.size();
     startExercise(1, 1, {5});
     QWidget* bar = visible("ExerciseBar");
     QVERIFY(bar != nullptr);
-    TForm1& desk = shown_.window();
-    const QPoint offset = bar->pos() - desk.pos();
-    desk.move(desk.pos() + QPoint(30, -10));
-    QTRY_COMPARE(bar->pos() - desk.pos(), offset);
+    QTRY_VERIFY2(barMisfit("ExerciseBar").isEmpty(), qPrintable(barMisfit("ExerciseBar")));
+    QVERIFY(window.height() > bare.height());
+    QDockWidget* dock = window.aidDocks().dockOf(*bar);
+    QCOMPARE(dock->objectName(), QStringLiteral("ExerciseBarDok"));
+    QCOMPARE(dock->windowTitle(), QStringLiteral("Ćwiczenie"));
 
-    // The desk pushed half off the bottom of the screen: the bar stays whole on it, and so does the
-    // taller bar of the reveal.
-    const QRect area = desk.screen()->availableGeometry();
-    desk.move(desk.x(), area.bottom() - desk.frameGeometry().height() / 2);
-    QTRY_VERIFY(area.contains(bar->frameGeometry()));
+    auto* answerButton = bar->findChild<QPushButton*>(QStringLiteral("ExerciseAnswerButton"));
+    answerButton->setFocus();
+    QTRY_VERIFY(answerButton->hasFocus());
+    QTest::keyClick(answerButton, Qt::Key_Escape);
+    QVERIFY(!bar->isAncestorOf(QApplication::focusWidget()));
+    QVERIFY(window.isAncestorOf(QApplication::focusWidget()));
+    QVERIFY(mode_->running() && bar->isVisible());
+
+    dock->setFloating(true);
+    QTRY_COMPARE(window.size(), bare);  // nothing docked: the desk alone
+    const QRect area = window.screen()->availableGeometry();
+    dock->move(area.right() - dock->width() / 2, area.bottom() - dock->height() / 2);
     shown_.click("bwbl1");
     answer(5);
-    QVERIFY(QTest::qWaitFor([&] { return visible("ExerciseNextButton") != nullptr; }, 2000));
-    QVERIFY2(
-        area.contains(bar->frameGeometry()),
-        qPrintable(QStringLiteral("%1,%2 %3x%4").arg(bar->x()).arg(bar->y()).arg(bar->width()).arg(bar->height())));
+    QTRY_VERIFY2(
+        area.contains(dock->frameGeometry()),
+        qPrintable(QStringLiteral("%1,%2 %3×%4").arg(dock->x()).arg(dock->y()).arg(dock->width()).arg(dock->height())));
+    dock->setFloating(false);
+    QTRY_VERIFY2(barMisfit("ExerciseBar").isEmpty(), qPrintable(barMisfit("ExerciseBar")));
+    clickVisible("ExerciseNextButton");
+    QVERIFY(!mode_->running());
+    QTRY_COMPARE(window.size(), bare);
 }
 
 void ExerciseWindowTest::scenarioPlayedByDalejAndByTheTrainee() {
@@ -487,7 +527,7 @@ void ExerciseWindowTest::scenarioPlayedByDalejAndByTheTrainee() {
     shown_.click("bpoz1");  // not the step the scenario expects
     QCOMPARE(player->nextStep(), 2u);
     QVERIFY(labelText("ScenarioNote").startsWith("Naciśnięto „Poz (stacja A)”"));
-    QVERIFY2(barMisfit("ScenarioPlayer").isEmpty(), qPrintable(barMisfit("ScenarioPlayer")));
+    QTRY_VERIFY2(barMisfit("ScenarioPlayer").isEmpty(), qPrintable(barMisfit("ScenarioPlayer")));
 
     clickVisible("ScenarioForward");
     QCOMPARE(labelText("ScenarioNarration"), QStringLiteral("Koniec."));

@@ -3,8 +3,6 @@
 
 #include <QAbstractButton>
 #include <QApplication>
-#include <QImage>
-#include <QPainter>
 #include <QTest>
 
 #include "app/program.h"
@@ -30,17 +28,8 @@ int main(int argc, char** argv) {
     for (const char* key : {"bwbl1", "bpoz2"}) {
         QTest::mouseClick(window.findChild<QAbstractButton*>(QLatin1String(key)), Qt::LeftButton);
     }
-    QWidget* bar = window.findChild<QWidget*>(QStringLiteral("ExerciseBar"));
-    bar->resize(window.width(), bar->sizeHint().height());
+    // The bar is docked under the desk once the window has followed its height.
     QCoreApplication::processEvents();
-
-    const QImage desk = window.grab().toImage();
-    const QImage strip = bar->grab().toImage();
-    QImage shot(qMax(desk.width(), strip.width()), desk.height() + strip.height() + 1, QImage::Format_RGB32);
-    shot.fill(Qt::darkGray);
-    QPainter painter(&shot);
-    painter.drawImage(0, 0, desk);
-    painter.drawImage(0, desk.height() + 1, strip);
-    painter.end();
-    return shot.save(QString::fromLocal8Bit(argv[1])) ? 0 : 1;
+    QCoreApplication::processEvents();
+    return window.grab().save(QString::fromLocal8Bit(argv[1])) ? 0 : 1;
 }

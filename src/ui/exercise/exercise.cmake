@@ -5,8 +5,6 @@ add_library(torvane_ui_exercise STATIC
   ${CMAKE_CURRENT_LIST_DIR}/example_scenarios.cpp
   ${CMAKE_CURRENT_LIST_DIR}/exercise_dialogs.h
   ${CMAKE_CURRENT_LIST_DIR}/exercise_dialogs.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/bar_placement.h
-  ${CMAKE_CURRENT_LIST_DIR}/bar_placement.cpp
   ${CMAKE_CURRENT_LIST_DIR}/exercise_bar.h
   ${CMAKE_CURRENT_LIST_DIR}/exercise_bar.cpp
   ${CMAKE_CURRENT_LIST_DIR}/summary_dialog.h

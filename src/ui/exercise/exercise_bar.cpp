@@ -6,7 +6,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "ui/exercise/bar_placement.h"
+#include "ui/workspace/scrolling_text.h"
 
 namespace {
 
@@ -18,7 +18,13 @@ QPushButton* button(QWidget* parent, const char* name, const QString& text) {
 
 }  // namespace
 
-ExerciseBar::ExerciseBar(QWidget* desk) : QWidget(desk, Qt::Tool), placement_(new BarPlacement(*this, *desk)) {
+namespace {
+
+constexpr int explanationLines = 8;  // shown at once; a longer explanation scrolls
+
+}  // namespace
+
+ExerciseBar::ExerciseBar(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("ExerciseBar"));
     setWindowTitle(QStringLiteral("Ćwiczenie"));
     setAccessibleName(QStringLiteral("Ćwiczenie"));
@@ -35,10 +41,7 @@ ExerciseBar::ExerciseBar(QWidget* desk) : QWidget(desk, Qt::Tool), placement_(ne
     verdict_->setObjectName(QStringLiteral("ExerciseVerdict"));
     verdict_->setFont(bold);
     verdict_->setWordWrap(true);
-    explanation_ = new QLabel(this);
-    explanation_->setObjectName(QStringLiteral("ExerciseExplanation"));
-    explanation_->setWordWrap(true);
-    explanation_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    explanation_ = new ScrollingText(QStringLiteral("ExerciseExplanation"), explanationLines, this);
     diagram_ = button(this, "ExerciseDiagramButton", QStringLiteral("Schemat obwodu…"));
     next_ = button(this, "ExerciseNextButton", QString());
 
@@ -54,13 +57,14 @@ ExerciseBar::ExerciseBar(QWidget* desk) : QWidget(desk, Qt::Tool), placement_(ne
     layout->addLayout(top);
     layout->addWidget(verdict_);
     layout->addWidget(explanation_);
+    // Where the bar has more room than its texts need, the buttons stay at its foot.
+    layout->addStretch(1);
     layout->addLayout(bottom);
 
     connect(answer_, &QPushButton::clicked, this, &ExerciseBar::answerRequested);
     connect(abort_, &QPushButton::clicked, this, &ExerciseBar::abortRequested);
     connect(next_, &QPushButton::clicked, this, &ExerciseBar::nextRequested);
     connect(diagram_, &QPushButton::clicked, this, &ExerciseBar::diagramRequested);
-    setMinimumWidth(480);
 }
 
 void ExerciseBar::showTask(int number, int count) {
@@ -76,7 +80,6 @@ void ExerciseBar::showTask(int number, int count) {
     diagram_->hide();
     diagram_->setEnabled(false);
     next_->hide();
-    placement_->fitHeight();
 }
 
 void ExerciseBar::showReveal(const QString& verdict, const QString& explanation, bool lastTask) {
@@ -90,12 +93,9 @@ void ExerciseBar::showReveal(const QString& verdict, const QString& explanation,
     diagram_->setEnabled(diagramAvailable_);
     next_->show();
     next_->setFocus();
-    placement_->fitHeight();
 }
 
 void ExerciseBar::setDiagramLinkShown(bool shown) { diagramAvailable_ = shown; }
-
-void ExerciseBar::present() { placement_->present(); }
 
 void ExerciseBar::closeEvent(QCloseEvent* event) {
     if (closeGuarded_) {

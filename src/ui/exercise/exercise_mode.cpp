@@ -24,6 +24,7 @@
 #include "ui/files/save_file.h"
 #include "ui/results/class_results_window.h"
 #include "ui/tform1.h"
+#include "ui/workspace/aid_docks.h"
 
 using namespace torvane;
 
@@ -42,8 +43,8 @@ ExerciseMode::ExerciseMode(TForm1& form, QMenu& teachingMenu) : QObject(&form), 
 }
 
 void ExerciseMode::addMenuItems(QMenu& menu) {
-    // The bars are windows of their own that the keyboard does not reach from the desk: each of their
-    // commands is an item here too, with a key that works from any of the program's windows.
+    // The desk's keys do not move the focus to a bar, and a bar may float as a window of its own: each of
+    // their commands is an item here too, with a key that works from any of the program's windows.
     const auto item = [&](const char* name, const QString& text, const char* keys, auto slot) {
         QAction* action = menu.addAction(text);
         action->setObjectName(QString::fromLatin1(name));
@@ -140,8 +141,9 @@ void ExerciseMode::start(const ExerciseSettings& settings) {
                            revealedSeeds_.contains(settings.seed)});
     lockDesk(true);
     bar().setCloseGuarded(true);
-    bar().present();
     beginTask();
+    // Docked once its texts are there: the room it asks for is theirs.
+    form_.aidDocks().present(bar(), AidDocks::Side::Under);
 }
 
 void ExerciseMode::beginTask() {

@@ -4,15 +4,15 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QScrollArea>
 #include <QVBoxLayout>
 
 #include "actions/user_action.h"
 #include "ui/desk_events.h"
-#include "ui/exercise/bar_placement.h"
 #include "ui/fonts.h"
 #include "ui/key_mark.h"
 #include "ui/tform1.h"
+#include "ui/workspace/aid_docks.h"
+#include "ui/workspace/scrolling_text.h"
 
 using torvane::UserAction;
 
@@ -30,8 +30,7 @@ constexpr int narrationLines = 8;  // shown at once; a longer narration scrolls
 
 }  // namespace
 
-ScenarioPlayer::ScenarioPlayer(TForm1& desk)
-    : QWidget(&desk, Qt::Tool), desk_(desk), mark_(new KeyMark(&desk)), placement_(new BarPlacement(*this, desk)) {
+ScenarioPlayer::ScenarioPlayer(TForm1& desk) : QWidget(&desk), desk_(desk), mark_(new KeyMark(&desk)) {
     setObjectName(QStringLiteral("ScenarioPlayer"));
     setWindowTitle(QStringLiteral("Scenariusz"));
     setAccessibleName(QStringLiteral("Scenariusz"));
@@ -40,13 +39,13 @@ ScenarioPlayer::ScenarioPlayer(TForm1& desk)
     title_->setObjectName(QStringLiteral("ScenarioTitle"));
     // The file's name and its lines are the user's text, never markup.
     title_->setTextFormat(Qt::PlainText);
-    narration_ = new QLabel(this);
-    narration_->setObjectName(QStringLiteral("ScenarioNarration"));
-    narration_->setWordWrap(true);
-    narration_->setTextFormat(Qt::PlainText);
+    title_->setWordWrap(true);  // a long file name must not widen the bar beyond the desk
+    // A long narration scrolls within a few lines, so that the steps and buttons below stay in view.
+    narration_ = new ScrollingText(QStringLiteral("ScenarioNarration"), narrationLines, this);
+    narration_->label().setTextFormat(Qt::PlainText);
     // A size larger than the window's: the desk's 10-point face (the window's font is sized in pixels and
     // has no point size to enlarge).
-    narration_->setFont(deskFont(kDeskFont10pt));
+    narration_->label().setFont(deskFont(kDeskFont10pt));
     step_ = new QLabel(this);
     step_->setObjectName(QStringLiteral("ScenarioNextStep"));
     step_->setWordWrap(true);
@@ -69,20 +68,12 @@ ScenarioPlayer::ScenarioPlayer(TForm1& desk)
     buttons->addWidget(close);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(title_);
-    // A long narration scrolls within a few lines, so that the steps and buttons below stay in view.
-    narrationScroller_ = new QScrollArea(this);
-    narrationScroller_->setObjectName(QStringLiteral("ScenarioNarrationScroller"));
-    narrationScroller_->setWidget(narration_);
-    narrationScroller_->setWidgetResizable(true);
-    narrationScroller_->setFrameShape(QFrame::NoFrame);
-    narrationScroller_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    narrationScroller_->setMaximumHeight(narration_->fontMetrics().lineSpacing() * narrationLines + 4);
-    narrationScroller_->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
-    layout->addWidget(narrationScroller_);
+    layout->addWidget(narration_);
     layout->addWidget(step_);
     layout->addWidget(note_label_);
+    // Where the bar has more room than its texts need, the buttons stay at its foot, under the pointer.
+    layout->addStretch(1);
     layout->addLayout(buttons);
-    setMinimumWidth(480);
 
     connect(forward_, &QPushButton::clicked, this, &ScenarioPlayer::stepForward);
     connect(back_, &QPushButton::clicked, this, &ScenarioPlayer::stepBack);
@@ -94,9 +85,10 @@ ScenarioPlayer::ScenarioPlayer(TForm1& desk)
 void ScenarioPlayer::play(torvane::Scenario scenario, const QString& fileName) {
     scenario_ = std::move(scenario);
     title_->setText(QStringLiteral("Scenariusz: %1").arg(fileName));
-    placement_->present();
     replayTo(0);
-    placement_->fitHeight();  // a new scenario: the height starts from its first step's texts
+    // Docked once its texts are there: the room it asks for is theirs.
+    desk_.aidDocks().present(*this, AidDocks::Side::Under);
+    emit changed();
 }
 
 void ScenarioPlayer::stop() {
@@ -173,15 +165,13 @@ void ScenarioPlayer::showStep() {
     } else {
         const torvane::ScenarioStep& step = scenario_.steps[next_];
         narration_->setText(qs(step.narration));
-        narrationScroller_->setVisible(!step.narration.empty());
+        narration_->setVisible(!step.narration.empty());
         step_->setText(
             QStringLiteral("Krok %1 z %2: %3").arg(next_ + 1).arg(count).arg(qs(torvane::actionPlace(step.action))));
         mark_->markElement(desk_.keyOf(step.action));
     }
     if (next_ >= count) {
-        narrationScroller_->setVisible(true);
+        narration_->setVisible(true);
     }
-    // The buttons stay under the pointer while the user steps through: the bar grows, never shrinks.
-    placement_->fitHeight(true);
     emit changed();
 }

@@ -6,15 +6,14 @@
 #include "exercise/scenario_file.h"
 #include "teaching/desk_controller.h"
 
-class BarPlacement;
 class KeyMark;
 class QLabel;
 class QPushButton;
+class ScrollingText;
 class TForm1;
-class QScrollArea;
 
-// The player bar of an instructor's scenario: before each step it shows the narration and marks the
-// key that comes next on the desk; the trainee presses it, or "Dalej" presses it. "Wstecz" and
+// The player bar of an instructor's scenario, docked under the desk (see AidDocks): before each step it shows the
+// narration and marks the key that comes next on the desk; the trainee presses it, or "Dalej" presses it. "Wstecz" and
 // "Od początku" play the steps again from the basic state.
 class ScenarioPlayer : public QWidget {
     Q_OBJECT
@@ -52,12 +51,10 @@ private:
     QString note_;
 
     QLabel* title_ = nullptr;
-    QLabel* narration_ = nullptr;
-    QScrollArea* narrationScroller_ = nullptr;
+    ScrollingText* narration_ = nullptr;
     QLabel* step_ = nullptr;
     QLabel* note_label_ = nullptr;
     QPushButton* back_ = nullptr;
     QPushButton* forward_ = nullptr;
     QPushButton* restart_ = nullptr;
-    BarPlacement* placement_;
 };

@@ -1,6 +1,9 @@
 #include "ui/workspace/aid_docks.h"
 
+#include <algorithm>
+
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QDockWidget>
 #include <QLayout>
 #include <QMainWindow>
@@ -9,12 +12,73 @@
 #include <QScrollArea>
 #include <QShortcut>
 
+#include "ui/workspace/scrolling_text.h"
+
 namespace {
 
 const char* const dockSuffix = "Dok";
 
 Qt::DockWidgetArea areaOf(AidDocks::Side side) {
     return side == AidDocks::Side::Beside ? Qt::RightDockWidgetArea : Qt::BottomDockWidgetArea;
+}
+
+QWidget* aidOf(const QDockWidget& dock) {
+    const auto* scroller = qobject_cast<const QScrollArea*>(dock.widget());
+    return scroller != nullptr ? scroller->widget() : nullptr;
+}
+
+// The scroller of a bar under the desk: as wide as the desk leaves it, asking for no width of its own (its
+// word-wrapped texts would ask for more than the desk's).
+class BarScroller : public QScrollArea {
+public:
+    using QScrollArea::QScrollArea;
+    // Under the desk its width is the desk's; beside it or floating, the bar asks for the width of its texts.
+    void setUnder(bool under) {
+        under_ = under;
+        setHorizontalScrollBarPolicy(under ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAsNeeded);
+        updateGeometry();
+    }
+    [[nodiscard]] QSize sizeHint() const override {
+        const QSize asked = QScrollArea::sizeHint();
+        return under_ ? QSize(minimumWidth(), asked.height()) : asked;
+    }
+
+private:
+    bool under_ = true;
+};
+
+// How tall a bar grows: its size hint counts its long texts at their bound already; a hidden one (the
+// explanation before the answer) comes with a line's spacing.
+int tallest(const QWidget& aid) {
+    int height = aid.sizeHint().height();
+    const int spacing = aid.layout() != nullptr ? std::max(aid.layout()->spacing(), 0) : 0;
+    for (const ScrollingText* text : aid.findChildren<ScrollingText*>()) {
+        if (text->isHidden()) {
+            height += text->boundHeight() + spacing;
+        }
+    }
+    return height;
+}
+
+// Moves a window whole onto the available screen, made smaller where it is larger than that.
+void keepWhole(QWidget& window) {
+    const QScreen* screen = window.screen();
+    if (screen == nullptr || !window.isVisible()) {
+        return;
+    }
+    const QRect room = screen->availableGeometry();
+    const QSize frame = window.frameGeometry().size() - window.size();
+    if (window.width() + frame.width() > room.width() || window.height() + frame.height() > room.height()) {
+        window.resize(window.size().boundedTo(room.size() - frame).expandedTo(window.minimumSize()));
+    }
+    QRect outer = window.frameGeometry();
+    outer.moveRight(std::min(outer.right(), room.right()));
+    outer.moveBottom(std::min(outer.bottom(), room.bottom()));
+    outer.moveLeft(std::max(outer.left(), room.left()));
+    outer.moveTop(std::max(outer.top(), room.top()));
+    if (outer.topLeft() != window.frameGeometry().topLeft()) {
+        window.move(outer.topLeft());
+    }
 }
 
 }  // namespace
@@ -27,7 +91,7 @@ AidDocks::AidDocks(QMainWindow& window, std::function<QSize()> deskSize, QSize n
     window_.setDockOptions(QMainWindow::AnimatedDocks | QMainWindow::AllowTabbedDocks);
 }
 
-AidDocks::Side AidDocks::sideWithRoom(Side side, QSize wanted) const {
+AidDocks::Side AidDocks::sideWithRoom(Side side, int tallest) const {
     // On a screen too short for the desk and a bar one above the other, the bar goes beside the desk.
     const QScreen* screen = window_.screen();
     if (side != Side::Under || screen == nullptr) {
@@ -36,11 +100,16 @@ AidDocks::Side AidDocks::sideWithRoom(Side side, QSize wanted) const {
     const int frame = window_.frameGeometry().height() - window_.height();
     const int titleAndMargins = 2 * window_.fontMetrics().height();
     const int room = screen->availableGeometry().height() - frame - bareSize().height() - titleAndMargins;
-    return wanted.height() <= room ? Side::Under : Side::Beside;
+    return tallest <= room ? Side::Under : Side::Beside;
 }
 
 QDockWidget* AidDocks::dockOf(const QWidget& aid) const {
-    return window_.findChild<QDockWidget*>(aid.objectName() + QLatin1String(dockSuffix), Qt::FindDirectChildrenOnly);
+    for (QDockWidget* dock : window_.findChildren<QDockWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (aidOf(*dock) == &aid) {
+            return dock;
+        }
+    }
+    return nullptr;
 }
 
 QDockWidget& AidDocks::dock(QWidget& aid, Side side) {
@@ -53,16 +122,11 @@ QDockWidget& AidDocks::dock(QWidget& aid, Side side) {
                       QDockWidget::DockWidgetFloatable);
     dock->setAllowedAreas(Qt::LeftDockWidgetArea | Qt::RightDockWidgetArea | Qt::BottomDockWidgetArea);
     // An aid larger than the room its dock has scrolls instead of pushing the desk aside.
-    auto* scroller = new QScrollArea(dock);
+    auto* scroller = side == Side::Under ? new BarScroller(dock) : new QScrollArea(dock);
     scroller->setObjectName(aid.objectName() + QStringLiteral("Przewijanie"));
     scroller->setWidgetResizable(true);
     scroller->setFrameShape(QFrame::NoFrame);
-    if (side == Side::Under) {
-        // A bar is as wide as its dock, never narrower than its buttons need, and grows downwards.
-        scroller->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        scroller->setMinimumWidth(aid.minimumSizeHint().expandedTo(aid.minimumSize()).width());
-    }
-    const QSize wanted = aid.sizeHint();
+    const int wanted = tallest(aid);
     scroller->setWidget(&aid);  // the aid stops being a window of its own
     aid.show();
     dock->setWidget(scroller);
@@ -70,45 +134,108 @@ QDockWidget& AidDocks::dock(QWidget& aid, Side side) {
     window_.addDockWidget(areaOf(sideWithRoom(side, wanted)), dock);
     connect(&aid, &QWidget::windowTitleChanged, dock, &QDockWidget::setWindowTitle);
 
-    // Escape within the aid closes its dock; elsewhere in the window it is the desk's.
+    // Escape within the aid closes its dock where the aid closes with it; elsewhere in the window it is the
+    // desk's. In a bar, which Escape does not close, it takes the keyboard back to the desk.
+    bool closesWithEscape = false;
     for (QShortcut* shortcut : aid.findChildren<QShortcut*>(Qt::FindDirectChildrenOnly)) {
         if (shortcut->key() == QKeySequence(Qt::Key_Escape)) {
             shortcut->setContext(Qt::WidgetWithChildrenShortcut);
+            closesWithEscape = true;
         }
     }
+    if (!closesWithEscape) {
+        auto* back = new QShortcut(QKeySequence(Qt::Key_Escape), dock);
+        back->setContext(Qt::WidgetWithChildrenShortcut);
+        connect(back, &QShortcut::activated, this, &AidDocks::returnToDesk);
+    }
     aid.installEventFilter(this);
-    const auto refit = [this] {
-        if (!fitPending_) {
-            fitPending_ = true;
-            QMetaObject::invokeMethod(
-                this,
-                [this] {
-                    fitPending_ = false;
-                    fit();
-                },
-                Qt::QueuedConnection);
+    dock->installEventFilter(this);
+    connect(dock, &QDockWidget::visibilityChanged, this, [this, scroller](bool visible) {
+        if (!visible) {
+            // Opened again, a bar starts from the height of its texts.
+            scroller->setMinimumHeight(0);
         }
-    };
-    connect(dock, &QDockWidget::visibilityChanged, this, refit);
-    connect(dock, &QDockWidget::topLevelChanged, this, refit);
-    connect(dock, &QDockWidget::dockLocationChanged, this, refit);
+        fitLater();
+    });
+    connect(dock, &QDockWidget::topLevelChanged, this, &AidDocks::fitLater);
+    connect(dock, &QDockWidget::dockLocationChanged, this, &AidDocks::fitLater);
     return *dock;
 }
 
+void AidDocks::fitLater() {
+    if (!fitPending_) {
+        fitPending_ = true;
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                fitPending_ = false;
+                fit();
+            },
+            Qt::QueuedConnection);
+    }
+}
+
+void AidDocks::returnToDesk() {
+    window_.activateWindow();
+    window_.centralWidget()->setFocus(Qt::ShortcutFocusReason);
+}
+
 bool AidDocks::eventFilter(QObject* watched, QEvent* event) {
-    // An aid that closes itself (Escape, its own button) closes its dock instead of leaving it empty.
-    if (event->type() == QEvent::Close && watched->isWidgetType()) {
-        if (QDockWidget* dock = dockOf(*static_cast<QWidget*>(watched))) {
-            event->ignore();
-            dock->close();
-            return true;
+    if (!watched->isWidgetType()) {
+        return QObject::eventFilter(watched, event);
+    }
+    if (auto* dock = qobject_cast<QDockWidget*>(watched)) {
+        // The dock's close button, or the window manager's on a floating dock: the aid decides, as it did as
+        // a window of its own (the exercise's bar asks first).
+        QWidget* aid = aidOf(*dock);
+        if (event->type() == QEvent::Close && !askingAid_ && aid != nullptr) {
+            QCloseEvent ask;
+            askingAid_ = true;
+            QCoreApplication::sendEvent(aid, &ask);
+            askingAid_ = false;
+            if (!ask.isAccepted()) {
+                event->ignore();
+                return true;
+            }
         }
+        return QObject::eventFilter(watched, event);
+    }
+    auto* aid = static_cast<QWidget*>(watched);
+    QDockWidget* dock = dockOf(*aid);
+    if (dock == nullptr) {
+        return QObject::eventFilter(watched, event);
+    }
+    switch (event->type()) {
+        case QEvent::Close:
+            // An aid that closes itself (Escape, its own button) closes its dock instead of leaving it empty.
+            if (!askingAid_) {
+                event->ignore();
+                dock->close();
+                return true;
+            }
+            break;
+        case QEvent::Hide:
+            // An aid that hides itself (the player stopped, the exercise ended) takes its dock along.
+            if (aid->isHidden() && !dock->isHidden()) {
+                dock->hide();
+            }
+            break;
+        case QEvent::LayoutRequest:
+            // Its texts changed: a bar under the desk follows their height, at once (the request itself came
+            // after the change, with the events that were waiting).
+            if (aid->layout() != nullptr) {
+                aid->layout()->activate();
+            }
+            fit();
+            break;
+        default: break;
     }
     return QObject::eventFilter(watched, event);
 }
 
 void AidDocks::present(QWidget& aid, Side side) {
     QDockWidget& shown = dock(aid, side);
+    aid.show();
     shown.show();
     shown.raise();
     if (shown.isFloating()) {
@@ -131,39 +258,51 @@ QSize AidDocks::bareSize() const {
 }
 
 void AidDocks::fit() {
+    for (QDockWidget* dock : window_.findChildren<QDockWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (dock->isFloating()) {
+            keepWhole(*dock);
+        }
+    }
     const QSize desk = deskSize_();
     const bool docked = anyDocked();
     window_.centralWidget()->setMinimumSize(docked || desk != naturalDesk_ ? desk : QSize(0, 0));
     // The window's own minimum follows at once, not at the next turn of the event loop.
     window_.layout()->activate();
+    const bool free = !window_.isMaximized() && !window_.isFullScreen();
     if (!docked) {
         // Every aid closed: the desk alone, at the size it has without them.
-        if (window_.size() != bareSize() && !window_.isMaximized() && !window_.isFullScreen()) {
+        if (window_.size() != bareSize() && free) {
             window_.resize(bareSize());
         }
-        keepOnScreen();
+        fitted_ = window_.size();
+        keepWhole(window_);
         return;
     }
     fitBars();
     window_.layout()->activate();
     const QScreen* screen = window_.screen();
     QSize want = window_.sizeHint().expandedTo(window_.minimumSizeHint());
-    if (screen != nullptr && !window_.isMaximized() && !window_.isFullScreen()) {
+    if (screen != nullptr && free) {
         const QSize frame = window_.frameGeometry().size() - window_.size();
         const QSize room = screen->availableGeometry().size() - frame;
         want = want.boundedTo(room).expandedTo(window_.minimumSizeHint());
-        // Never smaller than it is: the user may have made room for the aids already.
-        want = want.expandedTo(window_.size().boundedTo(room));
+        // Never smaller than the user made it: they may have made room for the aids already.
+        if (window_.size() != fitted_) {
+            want = want.expandedTo(window_.size().boundedTo(room));
+        }
         if (want != window_.size()) {
             window_.resize(want);
         }
     }
-    keepOnScreen();
+    fitted_ = window_.size();
+    keepWhole(window_);
 }
 
 void AidDocks::fitBars() {
-    // A bar under the desk is as tall as its texts need at its width, as far as the screen has room: its
-    // least height is set, so that the window grows to hold it and the user cannot squeeze its buttons away.
+    // A bar under the desk is as tall as its texts need at its width, as far as the screen has room, and
+    // no taller: the window grows to hold it, the user cannot squeeze its buttons away, and the desk keeps
+    // its place. While it stays open it does not shrink either, so that its buttons stay under the pointer
+    // as the user steps through.
     const QScreen* screen = window_.screen();
     const int frame = window_.frameGeometry().height() - window_.height();
     int room = screen != nullptr ? screen->availableGeometry().height() - frame - bareSize().height() : QWIDGETSIZE_MAX;
@@ -172,32 +311,28 @@ void AidDocks::fitBars() {
         if (scroller == nullptr || scroller->widget() == nullptr) {
             continue;
         }
+        auto* barScroller = dynamic_cast<BarScroller*>(scroller);
         if (!dock->isVisible() || dock->isFloating() || window_.dockWidgetArea(dock) != Qt::BottomDockWidgetArea) {
-            scroller->setMinimumHeight(0);
+            scroller->setMinimumSize(0, 0);
+            scroller->setMaximumHeight(QWIDGETSIZE_MAX);
+            if (barScroller != nullptr) {
+                barScroller->setUnder(false);
+            }
             continue;
         }
         const QWidget* bar = scroller->widget();
+        if (barScroller != nullptr) {
+            // As wide as the desk, never narrower than its buttons need; it grows downwards.
+            barScroller->setUnder(true);
+            scroller->setMinimumWidth(bar->minimumSizeHint().expandedTo(bar->minimumSize()).width());
+        }
         const int width = std::max(scroller->viewport()->width(), bar->minimumSizeHint().width());
-        const int needed = bar->hasHeightForWidth() ? bar->heightForWidth(width) : bar->sizeHint().height();
-        const int title = dock->height() - scroller->height();
-        const int given = std::max(0, std::min(needed, room - std::max(title, 0)));
+        int needed = bar->hasHeightForWidth() ? bar->heightForWidth(width) : bar->sizeHint().height();
+        needed = std::max({needed, bar->minimumSizeHint().height(), scroller->minimumHeight()});
+        const int title = std::max(dock->height() - scroller->height(), 0);
+        const int given = std::max(0, std::min(needed, room - title));
         scroller->setMinimumHeight(given);
-        room -= given + std::max(title, 0);
-    }
-}
-
-void AidDocks::keepOnScreen() {
-    const QScreen* screen = window_.screen();
-    if (screen == nullptr || !window_.isVisible()) {
-        return;
-    }
-    const QRect room = screen->availableGeometry();
-    QRect frame = window_.frameGeometry();
-    frame.moveRight(std::min(frame.right(), room.right()));
-    frame.moveBottom(std::min(frame.bottom(), room.bottom()));
-    frame.moveLeft(std::max(frame.left(), room.left()));
-    frame.moveTop(std::max(frame.top(), room.top()));
-    if (frame.topLeft() != window_.frameGeometry().topLeft()) {
-        window_.move(frame.topLeft());
+        scroller->setMaximumHeight(given);
+        room -= given + title;
     }
 }

@@ -26,7 +26,7 @@ public:
 
     // Docks `aid` (once; later calls only return its dock), titled with the aid's window title.
     QDockWidget& dock(QWidget& aid, Side side);
-    // Shows the aid's dock and brings it forward; the window grows to hold it.
+    // Shows the aid and its dock and brings them forward; the window grows to hold it.
     void present(QWidget& aid, Side side);
     // The aid's dock, or null.
     [[nodiscard]] QDockWidget* dockOf(const QWidget& aid) const;
@@ -36,19 +36,23 @@ public:
     // The window's size with every dock closed: the desk and the menu bar.
     [[nodiscard]] QSize bareSize() const;
 
-    // Brings the window to the size its desk and docks need, within the screen.
+    // Brings the window to the size its desk and docks need, within the screen, and every floating dock
+    // whole onto the screen.
     void fit();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    QMainWindow& window_;
-    void keepOnScreen();
-    [[nodiscard]] Side sideWithRoom(Side side, QSize wanted) const;
+    [[nodiscard]] Side sideWithRoom(Side side, int tallest) const;
     void fitBars();
+    void fitLater();
+    void returnToDesk();
 
+    QMainWindow& window_;
     std::function<QSize()> deskSize_;
     QSize naturalDesk_;
+    QSize fitted_;  // the window's size as fit() last made it
     bool fitPending_ = false;
+    bool askingAid_ = false;  // a dock's close is being put to its aid
 };
