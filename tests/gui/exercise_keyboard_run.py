@@ -3,10 +3,10 @@
 
 Runs PROGRAM on the X server and session bus that a11y_atspi_run.sh provides. Every key is an X key event
 (xdotool) and everything the test learns it reads over the accessibility bus, as a screen reader would:
-the menu item that has the focus, the dialogs that open, the texts of the exercise's bar and of the
-summary. The exercise is started from the menu bar, its settings typed, a task worked and answered, the
-next task started and the exercise aborted, and the summary must list every task. Exits 77 (skipped)
-where xdotool or the Python AT-SPI bindings are missing.
+the menu item that has the focus, the dialogs that open, the texts of the exercise's bar (docked in the
+main window) and of the summary. The exercise is started from the menu bar, its settings typed, a task
+worked and answered, the next task started and the exercise aborted, and the summary must list every task.
+Exits 77 (skipped) where xdotool or the Python AT-SPI bindings are missing.
 """
 
 import os
@@ -109,10 +109,21 @@ def move_focus(keys, window_name, wanted):
     raise Failure(f"{keys} never brought the focus to \"{wanted}\" in \"{window_name}\"")
 
 
+def exercise_bar():
+    """The exercise's bar, docked in the main window (or floating as a window of its own), if shown."""
+    for window in windows():
+        if window is None or window.getRoleName() == "dialog":
+            continue
+        for element in descendants(window):
+            if element.name == "Ćwiczenie" and element.getState().contains(pyatspi.STATE_SHOWING):
+                return element
+    return None
+
+
 def bar_says(text):
     def probe():
-        bar = window_named("Ćwiczenie")
-        return bar is not None and bar.getRoleName() != "dialog" and any(text in t for t in texts_of(bar))
+        bar = exercise_bar()
+        return bar is not None and any(text in t for t in texts_of(bar))
 
     wait_for(f"the exercise's bar says \"{text}\"", probe)
     print(f"ok: the bar says \"{text}\"")
@@ -171,12 +182,12 @@ def run(program):
         wait_for("the answer dialog closed", lambda: window_named("Zgłoś usterkę") is None)
         # The verdict depends on the drawn fault; that there is one is what counts here.
         wait_for("a verdict on the bar", lambda: any(
-            t.startswith(("Dobrze:", "Źle:")) for t in texts_of(window_named("Ćwiczenie"))))
+            t.startswith(("Dobrze:", "Źle:")) for t in texts_of(exercise_bar())))
         print("ok: the answer was judged")
 
         # With no window manager nothing takes the focus when a dialog closes; a window manager gives it
-        # to the window the dialog belonged to, the bar.
-        give_focus("Ćwiczenie")
+        # to the window the dialog belonged to, the main window with the bar docked in it.
+        give_focus("Torvane")
         press("ctrl+n")
         bar_says("zadanie 2 z 3")
 
@@ -194,7 +205,7 @@ def run(program):
             if expected not in everything:
                 raise Failure(f"the summary lacks \"{expected}\"; it reads:\n{everything}")
         print("ok: the summary lists every task")
-        if window_named("Ćwiczenie") is not None:
+        if exercise_bar() is not None:
             raise Failure("the exercise's bar is still shown after the exercise ended")
         print("PASS")
     finally:
