@@ -6,17 +6,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "ui/exercise/bar_button.h"
 #include "ui/exercise/bar_placement.h"
-
-namespace {
-
-QPushButton* button(QWidget* parent, const char* name, const QString& text) {
-    auto* b = new QPushButton(text, parent);
-    b->setObjectName(QString::fromLatin1(name));
-    return b;
-}
-
-}  // namespace
 
 ExerciseBar::ExerciseBar(QWidget* desk) : QWidget(desk, Qt::Tool), placement_(new BarPlacement(*this, *desk)) {
     setObjectName(QStringLiteral("ExerciseBar"));
@@ -28,8 +19,8 @@ ExerciseBar::ExerciseBar(QWidget* desk) : QWidget(desk, Qt::Tool), placement_(ne
     QFont bold = task_->font();
     bold.setBold(true);
     task_->setFont(bold);
-    answer_ = button(this, "ExerciseAnswerButton", QStringLiteral("Zgłoś usterkę…"));
-    abort_ = button(this, "ExerciseAbortButton", QStringLiteral("Przerwij ćwiczenie"));
+    answer_ = barButton(this, "ExerciseAnswerButton", QStringLiteral("Zgłoś usterkę…"));
+    abort_ = barButton(this, "ExerciseAbortButton", QStringLiteral("Przerwij ćwiczenie"));
 
     verdict_ = new QLabel(this);
     verdict_->setObjectName(QStringLiteral("ExerciseVerdict"));
@@ -39,8 +30,8 @@ ExerciseBar::ExerciseBar(QWidget* desk) : QWidget(desk, Qt::Tool), placement_(ne
     explanation_->setObjectName(QStringLiteral("ExerciseExplanation"));
     explanation_->setWordWrap(true);
     explanation_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    diagram_ = button(this, "ExerciseDiagramButton", QStringLiteral("Schemat obwodu…"));
-    next_ = button(this, "ExerciseNextButton", QString());
+    diagram_ = barButton(this, "ExerciseDiagramButton", QStringLiteral("Schemat obwodu…"));
+    next_ = barButton(this, "ExerciseNextButton", QString());
 
     auto* top = new QHBoxLayout;
     top->addWidget(task_, 1);
