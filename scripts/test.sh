@@ -33,8 +33,10 @@ step "static analysis"
 scripts/analyse.sh build/test  # clang-tidy and cppcheck on the plain build's sources
 
 step "sanitizer build"
+# The program's libraries as unity units here: the sanitizers see the same code, and a clash between two
+# files' local names, which only such a build shows, fails the run. The plain build stays file by file.
 cmake -S . -B build/asan -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-g1" -DTORVANE_SANITIZE=ON \
-  -DTORVANE_BUILD_BENCH=OFF \
+  -DTORVANE_BUILD_BENCH=OFF -DTORVANE_UNITY_BUILD=ON \
   -DTORVANE_WERROR=ON "${ccache[@]}"
 cmake --build build/asan -j"$jobs"
 step "sanitizer tests"

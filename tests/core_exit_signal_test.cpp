@@ -13,10 +13,6 @@ using enum torvane::Lamp;
 using enum torvane::HintKey;
 using enum torvane::ToggleKey;
 
-Expect afterPermission() {
-    return Expect().hint(Button2, "nc").hint(Button5, "nc,Dp,ZP,Zwbl").hint(bpoz2, "").hint(bwbl1, "");
-}
-
 // Signal A cleared: the train has left A.
 Expect cleared() {
     return afterPermission()

@@ -13,13 +13,6 @@ using namespace coretest;
 using enum torvane::Lamp;
 using enum torvane::HintKey;
 
-constexpr const char* pozHint = "poz, dp,lzs,op";
-
-// The hints the permission leaves; the oWbl keys at A and B do not clear them.
-Expect afterPermission() {
-    return Expect().hint(Button2, "nc").hint(Button5, "nc,Dp,ZP,Zwbl").hint(bpoz2, "").hint(bwbl1, "");
-}
-
 // Wbl at A, Poz at B, oWbl at A: A's Op dropped, the block waits for oWbl at B.
 Expect cancelledAtA() {
     return afterPermission().a("Dp Nc Pwl").b("Ic Lzs").lamp(ALed1, blinkingWhite).lamp(ALed2, blinkingWhite);

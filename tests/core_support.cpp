@@ -465,6 +465,14 @@ DeskState stateAfter(std::string_view script) {
     return stateOf(sim);
 }
 
+Expect afterPermission() {
+    return Expect()
+        .hint(HintKey::Button2, "nc")
+        .hint(HintKey::Button5, "nc,Dp,ZP,Zwbl")
+        .hint(HintKey::bpoz2, "")
+        .hint(HintKey::bwbl1, "");
+}
+
 }  // namespace coretest
 
 namespace torvane {

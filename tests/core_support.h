@@ -106,6 +106,12 @@ void ticksFollow(DeskState& state);
 DeskState kasujFrom(const DeskState& before);
 DeskState neutralFrom(const DeskState& before);
 
+// The hint a fault at Wbl, Nc or Ic leaves on "Poz " at B.
+inline constexpr const char* pozHint = "poz, dp,lzs,op";
+
+// The hints the permission leaves; the oWbl keys at A and B do not clear them.
+Expect afterPermission();
+
 // A started simulator: the window has been built.
 Simulator started();
 

@@ -10,8 +10,6 @@ using namespace coretest;
 using enum torvane::Lamp;
 using enum torvane::HintKey;
 
-constexpr const char* pozHint = "poz, dp,lzs,op";
-
 struct ScriptCase {
     const char* script = nullptr;
     DeskState expected;

@@ -31,6 +31,7 @@
 #include "ui/escape_closes.h"
 #include "ui/files/save_file.h"
 #include "ui/non_modal_window.h"
+#include "ui/std_text.h"
 #include "ui/workspace/notice.h"
 #include "ui/workspace/proposed_name.h"
 
@@ -40,8 +41,6 @@ using namespace torvane::diagram;
 namespace {
 
 constexpr QSize footprint{960, 620};
-
-QString qs(const std::string& s) { return QString::fromStdString(s); }
 
 Station stationAt(int index) { return index == 1 ? Station::B : Station::A; }
 

@@ -6,17 +6,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "ui/exercise/bar_button.h"
 #include "ui/workspace/scrolling_text.h"
-
-namespace {
-
-QPushButton* button(QWidget* parent, const char* name, const QString& text) {
-    auto* b = new QPushButton(text, parent);
-    b->setObjectName(QString::fromLatin1(name));
-    return b;
-}
-
-}  // namespace
 
 namespace {
 
@@ -34,16 +25,16 @@ ExerciseBar::ExerciseBar(QWidget* parent) : QWidget(parent) {
     QFont bold = task_->font();
     bold.setBold(true);
     task_->setFont(bold);
-    answer_ = button(this, "ExerciseAnswerButton", QStringLiteral("Zgłoś usterkę…"));
-    abort_ = button(this, "ExerciseAbortButton", QStringLiteral("Przerwij ćwiczenie"));
+    answer_ = barButton(this, "ExerciseAnswerButton", QStringLiteral("Zgłoś usterkę…"));
+    abort_ = barButton(this, "ExerciseAbortButton", QStringLiteral("Przerwij ćwiczenie"));
 
     verdict_ = new QLabel(this);
     verdict_->setObjectName(QStringLiteral("ExerciseVerdict"));
     verdict_->setFont(bold);
     verdict_->setWordWrap(true);
     explanation_ = new ScrollingText(QStringLiteral("ExerciseExplanation"), explanationLines, this);
-    diagram_ = button(this, "ExerciseDiagramButton", QStringLiteral("Schemat obwodu…"));
-    next_ = button(this, "ExerciseNextButton", QString());
+    diagram_ = barButton(this, "ExerciseDiagramButton", QStringLiteral("Schemat obwodu…"));
+    next_ = barButton(this, "ExerciseNextButton", QString());
 
     auto* top = new QHBoxLayout;
     top->addWidget(task_, 1);

@@ -23,16 +23,11 @@
 #include "ui/files/file_choice.h"
 #include "ui/files/save_file.h"
 #include "ui/results/class_results_window.h"
+#include "ui/std_text.h"
 #include "ui/tform1.h"
 #include "ui/workspace/aid_docks.h"
 
 using namespace torvane;
-
-namespace {
-
-QString qs(const std::string& text) { return QString::fromStdString(text); }
-
-}  // namespace
 
 ExerciseMode::ExerciseMode(TForm1& form, QMenu& teachingMenu) : QObject(&form), form_(form) {
     setObjectName(QStringLiteral("ExerciseMode"));

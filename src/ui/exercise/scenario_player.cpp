@@ -8,8 +8,10 @@
 
 #include "actions/user_action.h"
 #include "ui/desk_events.h"
+#include "ui/exercise/bar_button.h"
 #include "ui/fonts.h"
 #include "ui/key_mark.h"
+#include "ui/std_text.h"
 #include "ui/tform1.h"
 #include "ui/workspace/aid_docks.h"
 #include "ui/workspace/scrolling_text.h"
@@ -17,14 +19,6 @@
 using torvane::UserAction;
 
 namespace {
-
-QPushButton* button(QWidget* parent, const char* name, const QString& text) {
-    auto* b = new QPushButton(text, parent);
-    b->setObjectName(QString::fromLatin1(name));
-    return b;
-}
-
-QString qs(const std::string& text) { return QString::fromStdString(text); }
 
 constexpr int narrationLines = 8;  // shown at once; a longer narration scrolls
 
@@ -55,10 +49,10 @@ ScenarioPlayer::ScenarioPlayer(TForm1& desk) : QWidget(&desk), desk_(desk), mark
     note_label_->setWordWrap(true);
     note_label_->setTextFormat(Qt::PlainText);
 
-    back_ = button(this, "ScenarioBack", QStringLiteral("Wstecz"));
-    forward_ = button(this, "ScenarioForward", QStringLiteral("Dalej"));
-    restart_ = button(this, "ScenarioRestart", QStringLiteral("Od początku"));
-    QPushButton* close = button(this, "ScenarioClose", QStringLiteral("Zamknij"));
+    back_ = barButton(this, "ScenarioBack", QStringLiteral("Wstecz"));
+    forward_ = barButton(this, "ScenarioForward", QStringLiteral("Dalej"));
+    restart_ = barButton(this, "ScenarioRestart", QStringLiteral("Od początku"));
+    QPushButton* close = barButton(this, "ScenarioClose", QStringLiteral("Zamknij"));
 
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(restart_);

@@ -14,13 +14,12 @@
 
 #include "results/exercise_results.h"
 #include "ui/files/save_file.h"
+#include "ui/std_text.h"
 #include "ui/workspace/notice.h"
 
 using namespace torvane;
 
 namespace {
-
-QString qs(const std::string& text) { return QString::fromStdString(text); }
 
 QTableWidget* resultTable(QWidget* parent, const Exercise& exercise) {
     const SummaryRow& headers = summaryHeaders();

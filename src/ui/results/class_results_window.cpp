@@ -20,6 +20,7 @@
 #include "ui/files/file_choice.h"
 #include "ui/files/save_file.h"
 #include "ui/non_modal_window.h"
+#include "ui/std_text.h"
 #include "ui/tform1.h"
 #include "ui/workspace/notice.h"
 
@@ -28,8 +29,6 @@ using namespace torvane;
 namespace {
 
 constexpr QSize footprint(720, 420);
-
-QString qs(const std::string& text) { return QString::fromStdString(text); }
 
 const QString title = QStringLiteral("Wyniki klasy");
 

@@ -18,7 +18,7 @@
 #include "ui/workspace/notice.h"
 
 namespace {
-constexpr QSize footprint(560, 420);
+constexpr QSize logFootprint(560, 420);
 }
 
 ActionLogWindow::ActionLogWindow(const torvane::History& history, QWidget* parent)
@@ -28,7 +28,7 @@ ActionLogWindow::ActionLogWindow(const torvane::History& history, QWidget* paren
     setObjectName(QStringLiteral("Przebieg"));
     setWindowTitle(QStringLiteral("Przebieg"));
     closeWithEscape(*this);
-    resize(footprint);
+    resize(logFootprint);
 
     droppedNote_->setObjectName(QStringLiteral("PrzebiegUsuniete"));
     droppedNote_->setWordWrap(true);
@@ -77,7 +77,7 @@ ActionLogWindow::ActionLogWindow(const torvane::History& history, QWidget* paren
     list_->scrollToBottom();
 }
 
-void ActionLogWindow::showNonModal() { showNonModalWindow(*this, footprint, placed_); }
+void ActionLogWindow::showNonModal() { showNonModalWindow(*this, logFootprint, placed_); }
 
 void ActionLogWindow::follow() { follower_->deskChanged(); }
 

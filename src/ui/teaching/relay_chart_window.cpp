@@ -29,7 +29,7 @@ namespace g = chart_geometry;
 
 namespace {
 
-constexpr QSize footprint(640, 0);  // height: the chart's own
+constexpr QSize chartFootprint(640, 0);  // height: the chart's own
 const QColor hoverShade(255, 190, 0, 70);
 const QColor hoverEdge(200, 120, 0);
 
@@ -162,12 +162,12 @@ RelayChartWindow::RelayChartWindow(const torvane::History& history, QWidget* par
     layout->setSizeConstraint(QLayout::SetMinAndMaxSize);
 
     canvas_->resize(std::max(g::columnsWidth(chart_.columnCount), 1), g::height());
-    resize(footprint.width(), sizeHint().height());
+    resize(chartFootprint.width(), sizeHint().height());
 }
 
 void RelayChartWindow::showNonModal() {
     follower_->catchUp();
-    showNonModalWindow(*this, QSize(footprint.width(), height()), placed_);
+    showNonModalWindow(*this, QSize(chartFootprint.width(), height()), placed_);
 }
 
 void RelayChartWindow::follow() { follower_->deskChanged(); }
