@@ -2,9 +2,12 @@
 // exercise and of the scenario player, with texts far longer than a line, docked beside the desk and never
 // over it, whole on the available screen with their buttons in view; the dialogs on that screen too; and
 // with every aid closed again the window is the desk alone, at its size before.
+//
+// With TORVANE_SCREENSHOT_DIR set, the window with each bar is saved there as bar-<name>-<screen width>.png.
 
 #include <QApplication>
 #include <QDialog>
+#include <QDir>
 #include <QDockWidget>
 #include <QFile>
 #include <QLabel>
@@ -65,6 +68,7 @@ private:
     // What is wrong with the bar as shown, or nothing.
     QString misfit(QWidget& bar);
     QString dialogMisfit();
+    void saveShot(const char* name);
     ShownProgram shown_;
 };
 
@@ -87,16 +91,26 @@ QString WorkspaceGeometryTest::misfit(QWidget& bar) {
         return QStringLiteral("%1 at %2 covers the desk %3")
             .arg(dock->objectName(), describe(onScreen(*dock)), describe(desk));
     }
-    // Every button and text in view: inside the part of the dock that shows, nothing scrolled away.
+    // Every button, text and scrolling text whole in view: inside the part of the dock that shows, nothing
+    // cut off or scrolled away (a scrolling text's own label scrolls within its box).
     const auto* scroller = qobject_cast<const QScrollArea*>(dock->widget());
     const QRect shown = onScreen(*scroller->viewport());
     for (const QWidget* w : bar.findChildren<QWidget*>()) {
-        if (w->isVisible() && (qobject_cast<const QPushButton*>(w) != nullptr || qobject_cast<const QLabel*>(w))) {
-            const QRect at = onScreen(*w).intersected(onScreen(*w->parentWidget()));
-            if (!shown.contains(at) || !area.contains(at)) {
-                return QStringLiteral("%1 at %2 is out of view (%3)")
-                    .arg(w->objectName(), describe(at), describe(shown));
-            }
+        const bool inScrollingText = qobject_cast<const ScrollingText*>(w->parentWidget()->parentWidget()) != nullptr;
+        const bool checked = qobject_cast<const QPushButton*>(w) != nullptr ||
+                             qobject_cast<const ScrollingText*>(w) != nullptr ||
+                             (qobject_cast<const QLabel*>(w) != nullptr && !inScrollingText);
+        if (!checked || !w->isVisible()) {
+            continue;
+        }
+        if (!shown.contains(onScreen(*w)) || !area.contains(onScreen(*w))) {
+            return QStringLiteral("%1 at %2 is out of view (%3)")
+                .arg(w->objectName(), describe(onScreen(*w)), describe(shown));
+        }
+        const int least = w->hasHeightForWidth() ? w->heightForWidth(w->width()) : w->minimumSizeHint().height();
+        if (w->height() <
+            std::min(least, qobject_cast<const ScrollingText*>(w) != nullptr ? w->maximumHeight() : least)) {
+            return QStringLiteral("%1 is squeezed to %2 px of %3").arg(w->objectName()).arg(w->height()).arg(least);
         }
     }
     for (const ScrollingText* text : bar.findChildren<ScrollingText*>()) {
@@ -121,6 +135,15 @@ QString WorkspaceGeometryTest::dialogMisfit() {
         }
     }
     return {};
+}
+
+void WorkspaceGeometryTest::saveShot(const char* name) {
+    const QString dir = qEnvironmentVariable("TORVANE_SCREENSHOT_DIR");
+    if (!dir.isEmpty()) {
+        const int width = shown_.window().screen()->geometry().width();
+        QVERIFY(shown_.window().grab().save(
+            QDir(dir).filePath(QStringLiteral("bar-%1-%2.png").arg(QLatin1String(name)).arg(width))));
+    }
 }
 
 void WorkspaceGeometryTest::barsWithLongTextsFitBesideTheDesk() {
@@ -148,6 +171,7 @@ void WorkspaceGeometryTest::barsWithLongTextsFitBesideTheDesk() {
     // The reveal with the longest explanation a bar may be given.
     bar->showReveal(QStringLiteral("Źle: wskazano „Nc”."), longText(), false);
     QTRY_VERIFY2(misfit(*bar).isEmpty(), qPrintable(misfit(*bar)));
+    saveShot("cwiczenie");
     mode->requestAbort();
     QTRY_VERIFY(QApplication::activeModalWidget() != nullptr);
     QVERIFY2(dialogMisfit().isEmpty(), qPrintable(dialogMisfit()));
@@ -175,6 +199,7 @@ void WorkspaceGeometryTest::barsWithLongTextsFitBesideTheDesk() {
     ScenarioPlayer* player = mode->player();
     QVERIFY(player != nullptr && player->playing());
     QTRY_VERIFY2(misfit(*player).isEmpty(), qPrintable(misfit(*player)));
+    saveShot("scenariusz");
     player->stepForward();
     QTRY_VERIFY2(misfit(*player).isEmpty(), qPrintable(misfit(*player)));
     player->stop();

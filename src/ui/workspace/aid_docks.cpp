@@ -131,7 +131,7 @@ QDockWidget& AidDocks::dock(QWidget& aid, Side side) {
     aid.show();
     dock->setWidget(scroller);
     dock->hide();
-    window_.addDockWidget(areaOf(sideWithRoom(side, wanted)), dock);
+    place(*dock, areaOf(sideWithRoom(side, wanted)));
     connect(&aid, &QWidget::windowTitleChanged, dock, &QDockWidget::setWindowTitle);
 
     // Escape within the aid closes its dock where the aid closes with it; elsewhere in the window it is the
@@ -158,8 +158,19 @@ QDockWidget& AidDocks::dock(QWidget& aid, Side side) {
         fitLater();
     });
     connect(dock, &QDockWidget::topLevelChanged, this, &AidDocks::fitLater);
-    connect(dock, &QDockWidget::dockLocationChanged, this, &AidDocks::fitLater);
+    connect(dock, &QDockWidget::dockLocationChanged, this, [this, dock] {
+        if (!placing_) {
+            movedByUser_.insert(dock);
+        }
+        fitLater();
+    });
     return *dock;
+}
+
+void AidDocks::place(QDockWidget& dock, Qt::DockWidgetArea area) {
+    placing_ = true;
+    window_.addDockWidget(area, &dock);
+    placing_ = false;
 }
 
 void AidDocks::fitLater() {
@@ -330,6 +341,19 @@ void AidDocks::fitBars() {
         int needed = bar->hasHeightForWidth() ? bar->heightForWidth(width) : bar->sizeHint().height();
         needed = std::max({needed, bar->minimumSizeHint().height(), scroller->minimumHeight()});
         const int title = std::max(dock->height() - scroller->height(), 0);
+        if (needed > room - title && !movedByUser_.contains(dock) && window_.screen() != nullptr &&
+            window_.screen()->availableGeometry().width() - window_.frameGeometry().width() + window_.width() -
+                    deskSize_().width() >=
+                bar->minimumSizeHint().width()) {
+            // Its texts grew taller than the room under the desk: beside it they have the window's height.
+            place(*dock, Qt::RightDockWidgetArea);
+            scroller->setMinimumSize(0, 0);
+            scroller->setMaximumHeight(QWIDGETSIZE_MAX);
+            if (barScroller != nullptr) {
+                barScroller->setUnder(false);
+            }
+            continue;
+        }
         const int given = std::max(0, std::min(needed, room - title));
         scroller->setMinimumHeight(given);
         scroller->setMaximumHeight(given);

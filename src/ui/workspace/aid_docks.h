@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <set>
 
 #include <QObject>
 #include <QSize>
@@ -48,11 +49,15 @@ private:
     void fitBars();
     void fitLater();
     void returnToDesk();
+    // Docks it in that area as the program's choice, not the user's.
+    void place(QDockWidget& dock, Qt::DockWidgetArea area);
 
     QMainWindow& window_;
     std::function<QSize()> deskSize_;
     QSize naturalDesk_;
     QSize fitted_;  // the window's size as fit() last made it
     bool fitPending_ = false;
-    bool askingAid_ = false;  // a dock's close is being put to its aid
+    bool askingAid_ = false;                    // a dock's close is being put to its aid
+    bool placing_ = false;                      // the program, not the user, is docking
+    std::set<const QDockWidget*> movedByUser_;  // docks whose place the user chose: never moved for them
 };
