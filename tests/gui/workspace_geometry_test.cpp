@@ -197,7 +197,8 @@ void WorkspaceGeometryTest::barsWithLongTextsFitBesideTheDesk() {
     file.close();
     mode->playScenarioFile(file.fileName());
     ScenarioPlayer* player = mode->player();
-    QVERIFY(player != nullptr && player->playing());
+    QVERIFY(player != nullptr);
+    QVERIFY(player->playing());
     QTRY_VERIFY2(misfit(*player).isEmpty(), qPrintable(misfit(*player)));
     saveShot("scenariusz");
     player->stepForward();
