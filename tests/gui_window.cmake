@@ -33,6 +33,9 @@ endforeach()
 # The teaching aids: "Przebieg", the relay chart and its export; the change marks at each screen density.
 torvane_window_test(teaching_windows_test)
 target_link_libraries(teaching_windows_test PRIVATE Qt6::Svg)
+# Docked beside the desk, the chart is shown whole from a screen of 1024x768 up.
+set_tests_properties(teaching_windows_test PROPERTIES
+  ENVIRONMENT "QT_QPA_PLATFORM=offscreen:configfile=${CMAKE_CURRENT_LIST_DIR}/gui/screen-1024x768.json")
 add_executable(teaching_marks_test gui/teaching_marks_test.cpp)
 set_target_properties(teaching_marks_test PROPERTIES AUTOMOC ON)
 target_compile_definitions(teaching_marks_test PRIVATE QTEST_QPA_MOUSE_HANDLING)

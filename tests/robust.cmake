@@ -16,7 +16,10 @@ set_target_properties(monkey_test PROPERTIES AUTOMOC ON)
 target_compile_definitions(monkey_test PRIVATE QTEST_QPA_MOUSE_HANDLING)
 target_link_libraries(monkey_test PRIVATE torvane_app Qt6::Test)
 add_test(NAME monkey_test COMMAND monkey_test)
-set_tests_properties(monkey_test PROPERTIES ENVIRONMENT QT_QPA_PLATFORM=offscreen LABELS "gui;robust" TIMEOUT 1500)
+# On the smallest screen the program is made for, where every aid docked beside the desk is shown whole.
+set_tests_properties(monkey_test PROPERTIES
+  ENVIRONMENT "QT_QPA_PLATFORM=offscreen:configfile=${CMAKE_CURRENT_LIST_DIR}/gui/screen-1024x768.json"
+  LABELS "gui;robust" TIMEOUT 1500)
 
 # The program keeps no files and opens no network: a whole session (built and started as the program
 # is, then played by clicks) and the program itself (started, then ended by SIGTERM) run under strace.
@@ -28,7 +31,8 @@ if(STRACE)
 
   set(no_files_check ${CMAKE_CURRENT_SOURCE_DIR}/robust/no_files_check.sh)
   # LeakSanitizer cannot run under a tracer; the monkey test runs it on the same code.
-  set(no_files_env "QT_QPA_PLATFORM=offscreen;ASAN_OPTIONS=detect_leaks=0")
+  set(no_files_env
+      "QT_QPA_PLATFORM=offscreen:configfile=${CMAKE_CURRENT_LIST_DIR}/gui/screen-1024x768.json;ASAN_OPTIONS=detect_leaks=0")
   add_test(NAME no_files.session COMMAND ${no_files_check} 0 $<TARGET_FILE:robust_session>)
   add_test(NAME no_files.program COMMAND ${no_files_check} 3 $<TARGET_FILE:torvane>)
   set_tests_properties(no_files.session no_files.program PROPERTIES

@@ -5,6 +5,9 @@
 #include <QScreen>
 
 void showNonModalWindow(QWidget& window, QSize footprint, bool& placed) {
+    if (!window.isWindow()) {
+        return;  // docked in the main window, which shows it
+    }
     if (!placed) {
         placed = true;
         if (const QScreen* screen = QGuiApplication::primaryScreen()) {

@@ -14,6 +14,7 @@
 #include "ui/key_mark.h"
 #include "ui/tform1.h"
 #include "ui/tform1_indicator.h"
+#include "ui/workspace/aid_docks.h"
 
 namespace {
 
@@ -43,7 +44,8 @@ private:
 void TForm1::addCircuitDiagrams() {
     diagramsCommand_ = teachingMenu_->addAction(QStringLiteral("Obwody przekaźników"));
     diagramsCommand_->setObjectName(QStringLiteral("ObwodyPrzekaznikow1"));
-    connect(diagramsCommand_, &QAction::triggered, this, [this] { circuitDiagrams().showNonModal(); });
+    connect(diagramsCommand_, &QAction::triggered, this,
+            [this] { docks_->present(circuitDiagrams(), AidDocks::Side::Beside); });
     for (std::size_t i = 0; i < torvane::indicatorCount; ++i) {
         indicators_[i]->installEventFilter(new IndicatorDoubleClick(*this, static_cast<torvane::Indicator>(i)));
     }
@@ -82,7 +84,7 @@ void TForm1::openCircuitDiagram(torvane::RelayField relay, torvane::Station stat
     }
     CircuitDiagramWindow& window = circuitDiagrams();
     if (window.openRelay(relay, station)) {
-        window.showNonModal();
+        docks_->present(window, AidDocks::Side::Beside);
     }
 }
 

@@ -1,5 +1,6 @@
 // The menu "NAUKA": the teaching aids beside the desk. Each aid adds its items here; its window is
-// created the first time it is opened, so that start-up stays as quick as before.
+// created the first time it is opened, so that start-up stays as quick as before, and docked beside the
+// desk (AidDocks).
 #include <QAction>
 #include <QFrame>
 #include <QLabel>
@@ -13,6 +14,7 @@
 #include "ui/teaching/relay_chart_window.h"
 #include "ui/tform1.h"
 #include "ui/tform1_indicator.h"
+#include "ui/workspace/aid_docks.h"
 
 using namespace torvane;
 
@@ -72,13 +74,13 @@ void TForm1::showActionLog() {
         connect(this, &TForm1::actionPerformed, actionLog_.get(), &ActionLogWindow::follow);
         connect(actionLog_.get(), &ActionLogWindow::stepThroughRequested, this, [this](std::size_t serial) {
             CircuitDiagramWindow& window = circuitDiagrams();
-            window.showNonModal();
+            docks_->present(window, AidDocks::Side::Beside);
             (void)window.stepThrough(serial);
         });
         actionLog_->setFaultHidden(faultHidden());
         actionLog_->setRowNow([this] { return controller_.simulator().panel().rgRow; });
     }
-    actionLog_->showNonModal();
+    docks_->present(*actionLog_, AidDocks::Side::Beside);
 }
 
 void TForm1::showRelayChart() {
@@ -87,7 +89,7 @@ void TForm1::showRelayChart() {
         connect(this, &TForm1::actionPerformed, relayChart_.get(), &RelayChartWindow::follow);
         relayChart_->setFaultHidden(faultHidden());
     }
-    relayChart_->showNonModal();
+    docks_->present(*relayChart_, AidDocks::Side::Beside);
 }
 
 void TForm1::setChangeMarks(bool on) {

@@ -3,6 +3,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QDockWidget>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -14,6 +15,7 @@
 #include "teaching/narration.h"
 #include "ui/diagram/circuit_diagram_window.h"
 #include "ui/diagram/diagram_canvas.h"
+#include "ui/workspace/aid_docks.h"
 
 using namespace torvane;
 using namespace torvane::diagram;
@@ -104,7 +106,7 @@ void DiagramDeskTest::followsTheDeskLive() {
     shown_.click("bwbl1");
     shown_.click("bpoz2");
     QVERIFY(!opEnergised());  // still the drawing of before
-    diagrams()->showNonModal();
+    shown_.element<QAction>("ObwodyPrzekaznikow1")->trigger();
     QVERIFY(opEnergised());
     QCOMPARE(diagrams()->findChild<QLabel*>(QStringLiteral("przebieg"))->text(),
              QStringLiteral("Ostatnia czynność: ") +
@@ -114,10 +116,15 @@ void DiagramDeskTest::followsTheDeskLive() {
 void DiagramDeskTest::anotherCircuitIsShownFromItsStart() {
     shown_.window().openCircuitDiagram(RelayField::Dp, Station::A);  // the longest trunk: the widest drawing
     QVERIFY(QTest::qWaitForWindowExposed(diagrams()));
-    diagrams()->resize(320, 240);  // as small as the window goes
+    // Floated and made as small as the window goes.
+    QDockWidget* dock = shown_.window().aidDocks().dockOf(*diagrams());
+    QVERIFY(dock != nullptr);
+    dock->setFloating(true);
+    dock->resize(dock->size() - diagrams()->size() + QSize(320, 240));
     auto* view = diagrams()->findChild<QScrollArea*>(QStringLiteral("przewijanieSchematu"));
     QVERIFY(view != nullptr);
-    QTRY_VERIFY(view->horizontalScrollBar()->maximum() > 0);
+    // Docked, it is no narrower than its buttons: the drawing scrolls one way at least.
+    QTRY_VERIFY(view->horizontalScrollBar()->maximum() > 0 || view->verticalScrollBar()->maximum() > 0);
     view->horizontalScrollBar()->setValue(view->horizontalScrollBar()->maximum());
     view->verticalScrollBar()->setValue(view->verticalScrollBar()->maximum());
     shown_.window().openCircuitDiagram(RelayField::Op, Station::A);

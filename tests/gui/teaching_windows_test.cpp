@@ -118,12 +118,11 @@ void TeachingWindowsTest::escapeClosesEachWindow() {
     QFETCH(QString, item);
     QFETCH(QString, window);
     chooseFromNauka(item.toLatin1().constData());
-    QWidget* opened = nullptr;
-    for (QWidget* top : QApplication::topLevelWidgets()) {
-        opened = top->objectName() == window ? top : opened;
-    }
+    // Docked beside the desk, it has the keyboard as its window had.
+    auto* opened = shown_.window().findChild<QWidget*>(window);
     QVERIFY2(opened != nullptr, qPrintable(window));
-    QVERIFY(QTest::qWaitForWindowActive(opened));
+    QVERIFY(QTest::qWaitForWindowActive(opened->window()));
+    QVERIFY(opened->isAncestorOf(QApplication::focusWidget()));
     QWidget* focused = QApplication::focusWidget() != nullptr ? QApplication::focusWidget() : opened;
     QTest::keyClick(focused, Qt::Key_Escape);
     QVERIFY(!opened->isVisible());

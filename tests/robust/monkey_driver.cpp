@@ -5,6 +5,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QDockWidget>
 #include <QFileDialog>
 #include <QHelpEvent>
 #include <QMenu>
@@ -193,10 +194,14 @@ QString MonkeyDriver::clickAnywhere(int kind) {
     if (kind < 8) {
         const bool menuOpen = QApplication::activePopupWidget() != nullptr;
         QTest::mouseClick(&window, Qt::RightButton, {}, at);
-        // Anywhere in the window, disabled keys and the menu bar included, the right button offers
-        // "St. neutralny" (with a menu open, the click only closes it).
+        // Anywhere in the window outside the docked aids, disabled keys and the menu bar included, the right
+        // button offers "St. neutralny" (with a menu open, the click only closes it).
+        bool inAid = false;
+        for (const QWidget* up = under; up != nullptr && !inAid; up = up->parentWidget()) {
+            inAid = qobject_cast<const QDockWidget*>(up) != nullptr;
+        }
         const QWidget* offered = QApplication::activePopupWidget();
-        if (!menuOpen && (offered == nullptr || offered->objectName() != QLatin1String("PopupMenu1"))) {
+        if (!menuOpen && !inAid && (offered == nullptr || offered->objectName() != QLatin1String("PopupMenu1"))) {
             eventBroke_ = QStringLiteral("a right click did not open the pop-up menu");
         }
         return QStringLiteral("right click Form1 at %1 (%2)").arg(where(at), what);
@@ -449,7 +454,19 @@ QString MonkeyDriver::teaching() {
             // With a pop-up menu open, the click only closes the menu, as it would for any user.
             const bool menuOpen = QApplication::activePopupWidget() != nullptr;
             const int asksBefore = saveAsks_;
-            QTest::mouseClick(chart->findChild<QPushButton*>(QStringLiteral("WykresZapisz")), Qt::LeftButton);
+            auto* save = chart->findChild<QPushButton*>(QStringLiteral("WykresZapisz"));
+            // Docked where the window has less room than the chart, the user scrolls to the button first.
+            for (QWidget* up = save->parentWidget(); up != nullptr; up = up->parentWidget()) {
+                if (auto* area = qobject_cast<QScrollArea*>(up)) {
+                    area->ensureWidgetVisible(save, 0, 0);
+                }
+            }
+            // Behind another aid's tab the button is out of sight: the user clicks what is there instead.
+            const QPoint middle = save->mapTo(save->window(), save->rect().center());
+            if (!menuOpen && save->window()->childAt(middle) != save) {
+                return QStringLiteral("the relay chart is behind another aid: nothing");
+            }
+            QTest::mouseClick(save, Qt::LeftButton);
             if (saveAsks_ != asksBefore) {
                 return QStringLiteral("\"Zapisz jako…\", answered by the chooser");
             }
@@ -515,13 +532,14 @@ void MonkeyDriver::settle() {
     // pop-up menu of the help text deletes itself that way).
     QCoreApplication::processEvents();
     // A file dialog that a key or click on "Zapisz jako…" opened is cancelled at once; where the monkey's
-    // chooser answered instead and the chart could not be saved, the user reads the message and closes it.
+    // chooser answered instead and the chart or a diagram could not be saved, the user reads the message and
+    // closes it.
     for (QWidget* top : QApplication::topLevelWidgets()) {
         if (auto* dialog = qobject_cast<QFileDialog*>(top); dialog != nullptr && dialog->isVisible()) {
             dialog->reject();
         }
         if (auto* message = qobject_cast<QMessageBox*>(top);
-            message != nullptr && message->isVisible() && message->objectName() == QLatin1String("WykresBladZapisu")) {
+            message != nullptr && message->isVisible() && message->objectName().endsWith(QLatin1String("BladZapisu"))) {
             message->close();
         }
     }

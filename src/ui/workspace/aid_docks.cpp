@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDockWidget>
@@ -27,24 +29,29 @@ QWidget* aidOf(const QDockWidget& dock) {
     return scroller != nullptr ? scroller->widget() : nullptr;
 }
 
-// The scroller of a bar under the desk: as wide as the desk leaves it, asking for no width of its own (its
-// word-wrapped texts would ask for more than the desk's).
-class BarScroller : public QScrollArea {
+// The scroller around an aid in its dock. It asks for the aid's whole size (a plain scroll area asks for at
+// most 24 lines), so that the window grows to show the aid whole where the screen has room. Under the desk
+// it asks for no width of its own: a bar is as wide as the desk leaves it (its word-wrapped texts would ask
+// for more).
+class AidScroller : public QScrollArea {
 public:
     using QScrollArea::QScrollArea;
-    // Under the desk its width is the desk's; beside it or floating, the bar asks for the width of its texts.
     void setUnder(bool under) {
         under_ = under;
         setHorizontalScrollBarPolicy(under ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAsNeeded);
         updateGeometry();
     }
     [[nodiscard]] QSize sizeHint() const override {
-        const QSize asked = QScrollArea::sizeHint();
-        return under_ ? QSize(minimumWidth(), asked.height()) : asked;
+        const QWidget* aid = widget();
+        if (aid == nullptr) {
+            return QScrollArea::sizeHint();
+        }
+        const QSize whole = aid->sizeHint().expandedTo(aid->minimumSizeHint()).expandedTo(aid->minimumSize());
+        return {under_ ? minimumWidth() : whole.width(), whole.height()};
     }
 
 private:
-    bool under_ = true;
+    bool under_ = false;
 };
 
 // How tall a bar grows: its size hint counts its long texts at their bound already; a hidden one (the
@@ -122,7 +129,11 @@ QDockWidget& AidDocks::dock(QWidget& aid, Side side) {
                       QDockWidget::DockWidgetFloatable);
     dock->setAllowedAreas(Qt::LeftDockWidgetArea | Qt::RightDockWidgetArea | Qt::BottomDockWidgetArea);
     // An aid larger than the room its dock has scrolls instead of pushing the desk aside.
-    auto* scroller = side == Side::Under ? new BarScroller(dock) : new QScrollArea(dock);
+    auto* scroller = new AidScroller(dock);
+    scroller->setUnder(side == Side::Under);
+    if (side == Side::Under) {
+        bars_.insert(dock);
+    }
     scroller->setObjectName(aid.objectName() + QStringLiteral("Przewijanie"));
     scroller->setWidgetResizable(true);
     scroller->setFrameShape(QFrame::NoFrame);
@@ -131,16 +142,32 @@ QDockWidget& AidDocks::dock(QWidget& aid, Side side) {
     aid.show();
     dock->setWidget(scroller);
     dock->hide();
-    place(*dock, areaOf(sideWithRoom(side, wanted)));
+    const Qt::DockWidgetArea area = areaOf(sideWithRoom(side, wanted));
+    place(*dock, area);
+    // Aids beside the desk share the window's height as tabs: each is shown whole, not squeezed in a
+    // third of it.
+    for (QDockWidget* other : window_.findChildren<QDockWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (other != dock && !other->isFloating() && window_.dockWidgetArea(other) == area &&
+            area == Qt::RightDockWidgetArea) {
+            window_.tabifyDockWidget(other, dock);
+            break;
+        }
+    }
     connect(&aid, &QWidget::windowTitleChanged, dock, &QDockWidget::setWindowTitle);
 
-    // Escape within the aid closes its dock where the aid closes with it; elsewhere in the window it is the
-    // desk's. In a bar, which Escape does not close, it takes the keyboard back to the desk.
+    // Within the main window an aid's own keys work where the focus is in it; elsewhere the keys are the
+    // desk's. Escape closes the dock where it closed the aid's window; in a bar, which Escape does not close,
+    // it gives the keyboard back to the desk.
     bool closesWithEscape = false;
-    for (QShortcut* shortcut : aid.findChildren<QShortcut*>(Qt::FindDirectChildrenOnly)) {
-        if (shortcut->key() == QKeySequence(Qt::Key_Escape)) {
+    for (QShortcut* shortcut : aid.findChildren<QShortcut*>()) {
+        if (shortcut->context() == Qt::WindowShortcut) {
             shortcut->setContext(Qt::WidgetWithChildrenShortcut);
-            closesWithEscape = true;
+        }
+        closesWithEscape = closesWithEscape || shortcut->key() == QKeySequence(Qt::Key_Escape);
+    }
+    for (QAction* action : aid.findChildren<QAction*>()) {
+        if (action->shortcutContext() == Qt::WindowShortcut && !action->shortcuts().isEmpty()) {
+            action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
         }
     }
     if (!closesWithEscape) {
@@ -253,6 +280,16 @@ void AidDocks::present(QWidget& aid, Side side) {
         shown.activateWindow();
     }
     fit();
+    if (side == Side::Beside && !aid.isAncestorOf(QApplication::focusWidget())) {
+        // Opened from the menu, an aid takes the keyboard, as its window did; a bar leaves it on the desk.
+        for (QWidget* next = aid.nextInFocusChain(); next != &aid; next = next->nextInFocusChain()) {
+            if (aid.isAncestorOf(next) && next->isVisible() && next->isEnabled() &&
+                (next->focusPolicy() & Qt::TabFocus) != 0) {
+                next->setFocus(Qt::OtherFocusReason);
+                break;
+            }
+        }
+    }
 }
 
 bool AidDocks::anyDocked() const {
@@ -303,6 +340,10 @@ void AidDocks::fit() {
         }
         if (want != window_.size()) {
             window_.resize(want);
+            // The docks take their places now, not when the window system reports the new size: whatever
+            // comes next (a click on an aid's button) finds them where they are drawn.
+            window_.layout()->invalidate();
+            window_.layout()->activate();
         }
     }
     fitted_ = window_.size();
@@ -322,21 +363,20 @@ void AidDocks::fitBars() {
         if (scroller == nullptr || scroller->widget() == nullptr) {
             continue;
         }
-        auto* barScroller = dynamic_cast<BarScroller*>(scroller);
+        auto* aidScroller = dynamic_cast<AidScroller*>(scroller);
+        if (aidScroller == nullptr || !bars_.contains(dock)) {
+            continue;  // an aid beside the desk asks for its own size
+        }
         if (!dock->isVisible() || dock->isFloating() || window_.dockWidgetArea(dock) != Qt::BottomDockWidgetArea) {
             scroller->setMinimumSize(0, 0);
             scroller->setMaximumHeight(QWIDGETSIZE_MAX);
-            if (barScroller != nullptr) {
-                barScroller->setUnder(false);
-            }
+            aidScroller->setUnder(false);
             continue;
         }
         const QWidget* bar = scroller->widget();
-        if (barScroller != nullptr) {
-            // As wide as the desk, never narrower than its buttons need; it grows downwards.
-            barScroller->setUnder(true);
-            scroller->setMinimumWidth(bar->minimumSizeHint().expandedTo(bar->minimumSize()).width());
-        }
+        // As wide as the desk, never narrower than its buttons need; it grows downwards.
+        aidScroller->setUnder(true);
+        scroller->setMinimumWidth(bar->minimumSizeHint().expandedTo(bar->minimumSize()).width());
         const int width = std::max(scroller->viewport()->width(), bar->minimumSizeHint().width());
         int needed = bar->hasHeightForWidth() ? bar->heightForWidth(width) : bar->sizeHint().height();
         needed = std::max({needed, bar->minimumSizeHint().height(), scroller->minimumHeight()});
@@ -349,9 +389,7 @@ void AidDocks::fitBars() {
             place(*dock, Qt::RightDockWidgetArea);
             scroller->setMinimumSize(0, 0);
             scroller->setMaximumHeight(QWIDGETSIZE_MAX);
-            if (barScroller != nullptr) {
-                barScroller->setUnder(false);
-            }
+            aidScroller->setUnder(false);
             continue;
         }
         const int given = std::max(0, std::min(needed, room - title));

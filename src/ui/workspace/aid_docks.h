@@ -57,7 +57,9 @@ private:
     QSize naturalDesk_;
     QSize fitted_;  // the window's size as fit() last made it
     bool fitPending_ = false;
-    bool askingAid_ = false;                    // a dock's close is being put to its aid
-    bool placing_ = false;                      // the program, not the user, is docking
-    std::set<const QDockWidget*> movedByUser_;  // docks whose place the user chose: never moved for them
+    bool askingAid_ = false;  // a dock's close is being put to its aid
+    bool placing_ = false;    // the program, not the user, is docking
+    std::set<const QDockWidget*> movedByUser_;
+    std::set<const QDockWidget*> bars_;  // the docks of bars, made to go under the desk  // docks whose place the user
+                                         // chose: never moved for them
 };
