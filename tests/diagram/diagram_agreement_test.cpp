@@ -23,7 +23,7 @@ namespace {
 using namespace torvane;
 using namespace torvane::diagram;
 
-std::string key(const BlockModel& m) {
+std::string stateKey(const BlockModel& m) {
     std::string k;
     for (const StationRelays* r : {&m.stationA, &m.stationB}) {
         for (bool b : {r->oWblKey, r->spareRelay, r->dKo, r->exitSignal, r->Pwy, r->exitSignalRepeat, r->Op, r->Dp,
@@ -50,7 +50,7 @@ std::vector<BlockModel> reachableStates(std::size_t wanted) {
         for (int step = 0; step < 200 && states.size() < wanted; ++step) {
             const ActionRecord& r = session.perform(static_cast<UserAction>(pick(rng)));
             for (const BlockModel* m : {&r.before, &r.after}) {
-                if (seen.insert(key(*m)).second) {
+                if (seen.insert(stateKey(*m)).second) {
                     states.push_back(*m);
                 }
             }
@@ -131,7 +131,7 @@ TEST(DiagramAgreement, WhatIsDrawnDecidesTheCoilAsTheEvaluationDoesInReachableSt
             for (Station s : {Station::A, Station::B}) {
                 const CircuitDiagram d = buildDiagram(c, s, m, nullptr);
                 const CircuitEvaluation e = evaluate(c, inputsFor(m, s), m.activeFault);
-                SCOPED_TRACE(d.title + " in " + key(m));
+                SCOPED_TRACE(d.title + " in " + stateKey(m));
                 ASSERT_EQ(drawnOutcome(d, m), evaluated(c.id, m, s));
                 ASSERT_EQ(drawnOutcome(d, m), e.outcome.energised);
                 ASSERT_EQ(d.broken, e.faultInForce);

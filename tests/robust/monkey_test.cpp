@@ -43,7 +43,7 @@ std::uint64_t fromEnvironment(const char* name, std::uint64_t fallback) {
 
 // The last events played, for the report; shared with the watchdog, which reports a handler that
 // never returns.
-class History {
+class PlayedEvents {
 public:
     void add(std::uint64_t index, const QString& event) {
         const std::lock_guard lock(mutex_);
@@ -81,7 +81,8 @@ std::string replayHint(std::uint64_t seed, std::uint64_t events) {
 // event loop nobody ends.
 class Watchdog {
 public:
-    Watchdog(const History& history, std::uint64_t seed) : thread_([this, &history, seed] { watch(history, seed); }) {}
+    Watchdog(const PlayedEvents& history, std::uint64_t seed)
+        : thread_([this, &history, seed] { watch(history, seed); }) {}
     ~Watchdog() {
         {
             const std::lock_guard lock(mutex_);
@@ -94,7 +95,7 @@ public:
     Watchdog& operator=(const Watchdog&) = delete;
 
 private:
-    void watch(const History& history, std::uint64_t seed) {
+    void watch(const PlayedEvents& history, std::uint64_t seed) {
         std::unique_lock lock(mutex_);
         std::uint64_t seen = history.played();
         while (!wake_.wait_for(lock, kStuckAfter, [this] { return done_; })) {
@@ -180,7 +181,7 @@ void MonkeyTest::play(std::uint64_t seed, std::uint64_t events) {
     QVERIFY(QTest::qWaitForWindowExposed(&window));
 
     MonkeyDriver monkey(*program, seed);
-    History history;
+    PlayedEvents history;
     const Watchdog watchdog(history, seed);
     QString broken = brokenInvariant(window);
     QVERIFY2(broken.isEmpty(), qPrintable(QStringLiteral("at start-up: ") + broken));
