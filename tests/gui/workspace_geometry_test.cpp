@@ -5,6 +5,7 @@
 //
 // With TORVANE_SCREENSHOT_DIR set, the window with each bar is saved there as bar-<name>-<screen width>.png.
 
+#include <QAction>
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
@@ -63,6 +64,7 @@ private slots:
     }
 
     void barsWithLongTextsFitBesideTheDesk();
+    void aidsOpenDockedBesideTheDesk();
 
 private:
     // What is wrong with the bar as shown, or nothing.
@@ -204,6 +206,42 @@ void WorkspaceGeometryTest::barsWithLongTextsFitBesideTheDesk() {
     player->stepForward();
     QTRY_VERIFY2(misfit(*player).isEmpty(), qPrintable(misfit(*player)));
     player->stop();
+    QTRY_COMPARE(window.size(), bare);
+}
+
+// "Przebieg", the chart and the diagrams, each opened from "NAUKA": docked beside the desk, never over it,
+// the window whole on the screen; closed one by one, the window is the desk alone again.
+void WorkspaceGeometryTest::aidsOpenDockedBesideTheDesk() {
+    TForm1& window = shown_.window();
+    const QSize bare = window.size();
+    for (const char* name : {"bwbl1", "bpoz2"}) {
+        shown_.click(name);
+    }
+    const QRect area = window.screen()->availableGeometry();
+    QList<QDockWidget*> docks;
+    for (const char* item : {"Przebieg1", "Wykresprzekaznikow1", "ObwodyPrzekaznikow1"}) {
+        shown_.element<QAction>(item)->trigger();
+        QDockWidget* dock = nullptr;
+        for (QDockWidget* d : window.findChildren<QDockWidget*>()) {
+            dock = d->isVisible() && !d->visibleRegion().isEmpty() && !docks.contains(d) ? d : dock;
+        }
+        if (dock == nullptr) {
+            QFAIL(item);  // an early return the analyser sees
+        }
+        docks << dock;
+        QVERIFY2(!dock->isFloating(), item);
+        const QRect desk = onScreen(*window.centralWidget());
+        QTRY_VERIFY2(area.contains(window.frameGeometry()), qPrintable(describe(window.frameGeometry())));
+        QVERIFY2(!onScreen(*dock).intersects(desk),
+                 qPrintable(QStringLiteral("%1 at %2 covers the desk %3")
+                                .arg(dock->objectName(), describe(onScreen(*dock)), describe(desk))));
+        QVERIFY2(window.rect().contains(dock->geometry()), qPrintable(dock->objectName()));
+        QVERIFY2(dock->widget()->isAncestorOf(QApplication::focusWidget()), item);  // it has the keyboard
+    }
+    saveShot("pomoce");
+    for (QDockWidget* dock : docks) {
+        dock->close();
+    }
     QTRY_COMPARE(window.size(), bare);
 }
 

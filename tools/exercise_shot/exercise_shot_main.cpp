@@ -1,7 +1,8 @@
 // Draws the README's picture of an exercise task in progress: the desk after a few keys with the fault
-// hidden, and the exercise bar under it. Usage: exercise_shot OUTPUT.png
+// hidden, the exercise bar docked under it and "Przebieg" docked beside it. Usage: exercise_shot OUTPUT.png
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
 #include <QTest>
 
@@ -28,7 +29,8 @@ int main(int argc, char** argv) {
     for (const char* key : {"bwbl1", "bpoz2"}) {
         QTest::mouseClick(window.findChild<QAbstractButton*>(QLatin1String(key)), Qt::LeftButton);
     }
-    // The bar is docked under the desk once the window has followed its height.
+    window.findChild<QAction*>(QStringLiteral("Przebieg1"))->trigger();
+    // The aids are docked once the window has followed their size.
     QCoreApplication::processEvents();
     QCoreApplication::processEvents();
     return window.grab().save(QString::fromLocal8Bit(argv[1])) ? 0 : 1;
