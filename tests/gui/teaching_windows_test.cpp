@@ -67,6 +67,7 @@ private slots:
     void exportsThroughTheDialog();
     void exportThatCannotBeWrittenLeavesNoFile_data();
     void exportThatCannotBeWrittenLeavesNoFile();
+    void lettersTypedInAnAidAreNotTheDesksKeys();
     void escapeClosesEachWindow_data();
     void escapeClosesEachWindow();
 
@@ -102,6 +103,22 @@ private:
 
     ShownProgram shown_;
 };
+
+// Docked in the main window, "Przebieg" keeps the letters typed in its list (its search), as its own window
+// did: the desk's key of that letter is not pressed. Outside the aid the letter is the desk's again.
+void TeachingWindowsTest::lettersTypedInAnAidAreNotTheDesksKeys() {
+    shown_.window().activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&shown_.window()));  // the desk's keys work in the active window
+    ActionLogWindow& log = openLog();
+    auto* list = log.findChild<QTreeView*>(QStringLiteral("PrzebiegLista"));
+    QTRY_VERIFY(list->hasFocus());
+    QTest::keyClick(list, Qt::Key_W);
+    QTest::qWait(300);  // a key's shortcut clicks it, shown pressed for a moment
+    QVERIFY(!shown_.window().simulator().model().stationA.Wbl);
+    shown_.window().centralWidget()->setFocus();
+    QTest::keyClick(shown_.window().centralWidget(), Qt::Key_W);
+    QTRY_VERIFY(shown_.window().simulator().model().stationA.Wbl);
+}
 
 void TeachingWindowsTest::escapeClosesEachWindow_data() {
     QTest::addColumn<QString>("item");

@@ -7,6 +7,7 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDockWidget>
+#include <QKeyEvent>
 #include <QLayout>
 #include <QMainWindow>
 #include <QMenuBar>
@@ -223,6 +224,17 @@ bool AidDocks::eventFilter(QObject* watched, QEvent* event) {
         return QObject::eventFilter(watched, event);
     }
     if (auto* dock = qobject_cast<QDockWidget*>(watched)) {
+        // A letter or digit typed in an aid beside the desk is the aid's (a list's search, a combo box's
+        // choice), as it was in the aid's own window, not the desk key of that letter. A bar has no use for
+        // them: there the desk's keys work.
+        if (event->type() == QEvent::ShortcutOverride && !bars_.contains(dock)) {
+            const auto* key = static_cast<QKeyEvent*>(event);
+            if (!key->text().isEmpty() && key->text().at(0).isPrint() &&
+                (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) == 0) {
+                event->accept();
+                return true;
+            }
+        }
         // The dock's close button, or the window manager's on a floating dock: the aid decides, as it did as
         // a window of its own (the exercise's bar asks first).
         QWidget* aid = aidOf(*dock);
