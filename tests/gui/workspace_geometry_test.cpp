@@ -210,13 +210,14 @@ void WorkspaceGeometryTest::barsWithLongTextsFitBesideTheDesk() {
 }
 
 // "Przebieg", the chart and the diagrams, each opened from "NAUKA": docked beside the desk, never over it,
-// the window whole on the screen; closed one by one, the window is the desk alone again.
+// the window whole on the screen; closed one by one, the window is the desk alone again, to the pixel.
 void WorkspaceGeometryTest::aidsOpenDockedBesideTheDesk() {
     TForm1& window = shown_.window();
     const QSize bare = window.size();
     for (const char* name : {"bwbl1", "bpoz2"}) {
         shown_.click(name);
     }
+    const QImage desk = window.grab().toImage();
     const QRect area = window.screen()->availableGeometry();
     QList<QDockWidget*> docks;
     for (const char* item : {"Przebieg1", "Wykresprzekaznikow1", "ObwodyPrzekaznikow1"}) {
@@ -243,6 +244,7 @@ void WorkspaceGeometryTest::aidsOpenDockedBesideTheDesk() {
         dock->close();
     }
     QTRY_COMPARE(window.size(), bare);
+    QCOMPARE(window.grab().toImage(), desk);  // not a pixel of the aids left
 }
 
 QTEST_MAIN(WorkspaceGeometryTest)

@@ -216,7 +216,10 @@ void AidDocks::fitLater() {
 
 void AidDocks::returnToDesk() {
     window_.activateWindow();
-    window_.centralWidget()->setFocus(Qt::ShortcutFocusReason);
+    // Where it was before the aid took it, as when the aid's own window closed and the desk's was active
+    // again; the desk drawn as it was.
+    QWidget* back = deskFocus_ != nullptr && deskFocus_->isVisible() ? deskFocus_.data() : window_.centralWidget();
+    back->setFocus(Qt::ActiveWindowFocusReason);
 }
 
 bool AidDocks::eventFilter(QObject* watched, QEvent* event) {
@@ -234,6 +237,11 @@ bool AidDocks::eventFilter(QObject* watched, QEvent* event) {
                 event->accept();
                 return true;
             }
+        }
+        // Closed with the keyboard in it, the aid gives the keyboard back to the desk before the toolkit
+        // passes it to whatever comes next in the window.
+        if (event->type() == QEvent::Hide && !dock->isFloating() && dock->isAncestorOf(QApplication::focusWidget())) {
+            returnToDesk();
         }
         // The dock's close button, or the window manager's on a floating dock: the aid decides, as it did as
         // a window of its own (the exercise's bar asks first).
@@ -294,6 +302,10 @@ void AidDocks::present(QWidget& aid, Side side) {
     fit();
     if (side == Side::Beside && !aid.isAncestorOf(QApplication::focusWidget())) {
         // Opened from the menu, an aid takes the keyboard, as its window did; a bar leaves it on the desk.
+        QWidget* focused = QApplication::focusWidget();
+        if (focused != nullptr && window_.centralWidget()->isAncestorOf(focused)) {
+            deskFocus_ = focused;
+        }
         for (QWidget* next = aid.nextInFocusChain(); next != &aid; next = next->nextInFocusChain()) {
             if (aid.isAncestorOf(next) && next->isVisible() && next->isEnabled() &&
                 (next->focusPolicy() & Qt::TabFocus) != 0) {

@@ -4,6 +4,7 @@
 #include <set>
 
 #include <QObject>
+#include <QPointer>
 #include <QSize>
 
 class QDockWidget;
@@ -55,7 +56,8 @@ private:
     QMainWindow& window_;
     std::function<QSize()> deskSize_;
     QSize naturalDesk_;
-    QSize fitted_;  // the window's size as fit() last made it
+    QSize fitted_;                 // the window's size as fit() last made it
+    QPointer<QWidget> deskFocus_;  // where the keyboard was on the desk before an aid took it
     bool fitPending_ = false;
     bool askingAid_ = false;  // a dock's close is being put to its aid
     bool placing_ = false;    // the program, not the user, is docking
