@@ -56,11 +56,6 @@ private slots:
     }
     void cleanup() {
         setFileChoosersForTest({}, {});
-        for (QWidget* w : QApplication::topLevelWidgets()) {
-            if (qobject_cast<QDialog*>(w) != nullptr && w->isVisible()) {
-                w->close();
-            }
-        }
         shown_.stop();
     }
 

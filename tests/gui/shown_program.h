@@ -7,6 +7,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDialog>
 #include <QString>
 #include <QTest>
 
@@ -21,7 +22,15 @@ public:
         program_->show();
         return QTest::qWaitForWindowExposed(&window());
     }
-    void stop() { program_.reset(); }
+    // A dialog a test left open (one that failed half-way) is closed before the program goes.
+    void stop() {
+        for (QWidget* top : QApplication::topLevelWidgets()) {
+            if (qobject_cast<QDialog*>(top) != nullptr && top->isVisible()) {
+                top->close();
+            }
+        }
+        program_.reset();
+    }
 
     Program& program() { return *program_; }
     TForm1& window() { return program_->form1(); }

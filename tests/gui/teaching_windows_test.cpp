@@ -48,14 +48,7 @@ class TeachingWindowsTest : public QObject {
 
 private slots:
     void init() { QVERIFY(shown_.start()); }
-    void cleanup() {
-        for (QWidget* top : QApplication::topLevelWidgets()) {
-            if (qobject_cast<QDialog*>(top) != nullptr && top->isVisible()) {
-                top->close();
-            }
-        }
-        shown_.stop();
-    }
+    void cleanup() { shown_.stop(); }
 
     void windowsAreCreatedWhenFirstOpened();
     void logHasAnEntryPerActionAndFollows();

@@ -54,14 +54,7 @@ class WorkspaceGeometryTest : public QObject {
 
 private slots:
     void init() { QVERIFY(shown_.start()); }
-    void cleanup() {
-        for (QWidget* w : QApplication::topLevelWidgets()) {
-            if (qobject_cast<QDialog*>(w) != nullptr && w->isVisible()) {
-                w->close();
-            }
-        }
-        shown_.stop();
-    }
+    void cleanup() { shown_.stop(); }
 
     void barsWithLongTextsFitBesideTheDesk();
     void aidsOpenDockedBesideTheDesk();
