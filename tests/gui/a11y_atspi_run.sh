@@ -23,4 +23,10 @@ work="$(mktemp -d)"
 xvfb_pid=""
 trap '[ -n "$xvfb_pid" ] && { kill "$xvfb_pid" 2>/dev/null; wait "$xvfb_pid" 2>/dev/null; }; rm -rf "$work"' EXIT
 xvfb_start "$work" 1024x768x24
-dbus-run-session -- "$@"
+# The session's output goes through a file, so that nothing the bus started (the AT-SPI bus launcher, say)
+# and that outlives the session can hold ctest's pipe: ctest would wait for it until its time limit. Once
+# seen: the speech test printed PASS under the sanitizers and then ran into that limit.
+dbus-run-session -- "$@" >"$work/session.out" 2>&1
+status=$?
+cat "$work/session.out"
+exit "$status"

@@ -32,9 +32,20 @@ log="$work/orca.log"
 
 orca_pid=""
 program_pid=""
+# end PID: asks the process to end and, if it has not within five seconds, ends it: a test that passed
+# must not then wait for a screen reader that does not quit.
+end() {
+  kill "$1" 2>/dev/null || return 0
+  for _ in $(seq 50); do
+    case "$(ps -o stat= -p "$1" 2>/dev/null)" in "" | Z*) break ;; esac  # gone, or only waiting to be reaped
+    sleep 0.1
+  done
+  kill -KILL "$1" 2>/dev/null
+  wait "$1" 2>/dev/null
+}
 finish() {
-  [ -n "$program_pid" ] && kill "$program_pid" 2>/dev/null && wait "$program_pid" 2>/dev/null
-  [ -n "$orca_pid" ] && kill "$orca_pid" 2>/dev/null && wait "$orca_pid" 2>/dev/null
+  [ -n "$program_pid" ] && end "$program_pid"
+  [ -n "$orca_pid" ] && end "$orca_pid"
   rm -rf "$work"
 }
 trap finish EXIT
