@@ -48,11 +48,15 @@ public:
             return QScrollArea::sizeHint();
         }
         const QSize whole = aid->sizeHint().expandedTo(aid->minimumSizeHint()).expandedTo(aid->minimumSize());
-        return {under_ ? minimumWidth() : whole.width(), whole.height()};
+        // Beside the desk, at least as tall as the aid was as a window of its own: a scrolling part of it (the
+        // diagram's schematic) asks for little height of its own and would be left a strip.
+        return {under_ ? minimumWidth() : whole.width(), std::max(whole.height(), windowHeight_)};
     }
+    void setWindowHeight(int height) { windowHeight_ = height; }
 
 private:
     bool under_ = false;
+    int windowHeight_ = 0;
 };
 
 // How tall a bar grows: its size hint counts its long texts at their bound already; a hidden one (the
@@ -132,6 +136,9 @@ QDockWidget& AidDocks::dock(QWidget& aid, Side side) {
     // An aid larger than the room its dock has scrolls instead of pushing the desk aside.
     auto* scroller = new AidScroller(dock);
     scroller->setUnder(side == Side::Under);
+    if (side == Side::Beside) {
+        scroller->setWindowHeight(aid.height());
+    }
     if (side == Side::Under) {
         bars_.insert(dock);
     }
