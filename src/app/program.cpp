@@ -50,10 +50,8 @@ Program::Program(QApplication& app) {
     installExerciseMode(*form1_);
     ExerciseMode::of(*form1_)->setDiagramOpener(
         [form = form1_.get()](torvane::FaultKind fault) { form->openCircuitDiagramOf(fault); });
-    form2_ = std::make_unique<TForm2>();
-    aboutBox_ = std::make_unique<TAboutBox>();
-    form1_->setSecondaryWindows(form2_.get(), aboutBox_.get());
-    installDeskKeyboard(*form1_, *form2_);
+    form1_->setSecondaryWindows([this]() -> TForm2& { return form2(); }, [this]() -> TAboutBox& { return aboutBox(); });
+    installDeskKeyboard(*form1_);
 
     // The help window and the About box must not keep the program alive: only the main window does.
     app.setQuitOnLastWindowClosed(false);
@@ -63,3 +61,18 @@ Program::Program(QApplication& app) {
 Program::~Program() = default;
 
 void Program::show() { form1_->show(); }
+
+TForm2& Program::form2() {
+    if (!form2_) {
+        form2_ = std::make_unique<TForm2>();
+        installHelpWindowKeyboard(*form2_);
+    }
+    return *form2_;
+}
+
+TAboutBox& Program::aboutBox() {
+    if (!aboutBox_) {
+        aboutBox_ = std::make_unique<TAboutBox>();
+    }
+    return *aboutBox_;
+}

@@ -7,9 +7,11 @@ class TAboutBox;
 class TForm1;
 class TForm2;
 
-// The program as it starts: the desk's look is set up, the main window is built (its creation handler
-// runs), then the help window and the About box are created hidden. Closing the main window ends the
-// program even while the other two are open. The three windows live as long as this object.
+// The program as it starts: the desk's look is set up and the main window is built (its creation handler
+// runs). The help window and the About box are built when first asked for (by their menu commands or by
+// form2() and aboutBox()), so that start-up does not pay for windows a lesson may never open; once built,
+// each is kept, hidden when closed. Closing the main window ends the program even while the other two are
+// open. The three windows live as long as this object.
 class Program {
 public:
     explicit Program(QApplication& app);
@@ -21,8 +23,8 @@ public:
     void show();
 
     [[nodiscard]] TForm1& form1() { return *form1_; }
-    [[nodiscard]] TForm2& form2() { return *form2_; }
-    [[nodiscard]] TAboutBox& aboutBox() { return *aboutBox_; }
+    [[nodiscard]] TForm2& form2();
+    [[nodiscard]] TAboutBox& aboutBox();
 
 private:
     std::unique_ptr<TForm1> form1_;

@@ -58,20 +58,20 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
 
 TForm1::~TForm1() = default;
 
-void TForm1::setSecondaryWindows(TForm2* helpWindow, TAboutBox* aboutBox) {
-    helpWindow_ = helpWindow;
-    aboutBox_ = aboutBox;
+void TForm1::setSecondaryWindows(std::function<TForm2&()> helpWindow, std::function<TAboutBox&()> aboutBox) {
+    helpWindow_ = std::move(helpWindow);
+    aboutBox_ = std::move(aboutBox);
 }
 
 void TForm1::Pulpity1Click() {
-    if (helpWindow_ != nullptr) {
-        helpWindow_->showNonModal();
+    if (helpWindow_) {
+        helpWindow_().showNonModal();
     }
 }
 
 void TForm1::Oprogramie1Click() {
-    if (aboutBox_ != nullptr) {
-        aboutBox_->showNonModal();
+    if (aboutBox_) {
+        aboutBox_().showNonModal();
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <memory>
 
 #include <QMainWindow>
@@ -63,8 +64,9 @@ public:
     [[nodiscard]] QMenu* teachingMenu() const { return teachingMenu_; }
     [[nodiscard]] QMenu* popupMenu() const { return popupMenu_; }
 
-    // The windows that "POMOC" and "O PROGRAMIE" show; created after this one at start-up.
-    void setSecondaryWindows(TForm2* helpWindow, TAboutBox* aboutBox);
+    // The windows that "POMOC" and "O PROGRAMIE" show, each given as the call that returns it: the
+    // program builds them when they are first asked for, not at start-up.
+    void setSecondaryWindows(std::function<TForm2&()> helpWindow, std::function<TAboutBox&()> aboutBox);
 
     // Shows the help window (menu "POMOC") without making it modal.
     void Pulpity1Click();
@@ -150,8 +152,8 @@ private:
 
     CircuitDiagramWindow* circuitDiagrams_ = nullptr;
 
-    TForm2* helpWindow_ = nullptr;
-    TAboutBox* aboutBox_ = nullptr;
+    std::function<TForm2&()> helpWindow_;
+    std::function<TAboutBox&()> aboutBox_;
     bool centred_ = false;
     bool diagramsAllowed_ = true;
     QAction* logCommand_ = nullptr;

@@ -142,14 +142,15 @@ QString answers(const TForm1& window) {
     if (QThread::currentThread()->loopLevel() != 0) {
         return QStringLiteral("an event loop was left running");
     }
-    // The help window and the About box exist once each, however often they were opened and closed.
+    // The help window and the About box are built when first opened and never again, however often they
+    // were opened and closed.
     int helpWindows = 0;
     int aboutBoxes = 0;
     for (const QWidget* top : QApplication::topLevelWidgets()) {
         helpWindows += qobject_cast<const TForm2*>(top) != nullptr ? 1 : 0;
         aboutBoxes += qobject_cast<const TAboutBox*>(top) != nullptr ? 1 : 0;
     }
-    if (helpWindows != 1 || aboutBoxes != 1) {
+    if (helpWindows > 1 || aboutBoxes > 1) {
         return QStringLiteral("%1 help windows and %2 About boxes").arg(helpWindows).arg(aboutBoxes);
     }
     return {};

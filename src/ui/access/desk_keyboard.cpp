@@ -53,7 +53,7 @@ void addShortcut(QWidget& owner, std::string_view keys, const std::function<void
 
 }  // namespace
 
-void installDeskKeyboard(TForm1& window, TForm2& helpWindow) {
+void installDeskKeyboard(TForm1& window) {
     for (const torvane::DeskShortcut& entry : torvane::deskShortcuts) {
         QAbstractButton* key = window.keyOf(entry.action);
         if (auto* row = qobject_cast<QRadioButton*>(key)) {
@@ -76,7 +76,9 @@ void installDeskKeyboard(TForm1& window, TForm2& helpWindow) {
     addShortcut(window, "Shift+F10", [&window] { openPopupMenu(window); });
     addShortcut(window, "Menu", [&window] { openPopupMenu(window); });
     addShortcut(window, "F1", [&window] { window.Pulpity1Click(); });
+}
 
+void installHelpWindowKeyboard(TForm2& helpWindow) {
     closeWithEscape(helpWindow);
     helpWindow.richEdit()->setAccessibleName(helpWindow.windowTitle());
 }

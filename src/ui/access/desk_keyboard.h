@@ -9,6 +9,9 @@ class TForm2;
 //   reader reads the shortcut as the key's keyboard shortcut;
 // - after each action a screen reader says what changed; "R" repeats it, "S" says the whole desk;
 // - F10 opens the menu bar, Shift+F10 and the menu key the pop-up menu at the focused element;
-// - Escape closes the help window.
-// Call once, after both windows are built.
-void installDeskKeyboard(TForm1& window, TForm2& helpWindow);
+// Call once, after the main window is built.
+void installDeskKeyboard(TForm1& window);
+
+// Escape closes the help window, and a screen reader names its text by the window's title. Call once,
+// when the help window is built.
+void installHelpWindowKeyboard(TForm2& helpWindow);
