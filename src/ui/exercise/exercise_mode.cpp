@@ -44,7 +44,9 @@ void ExerciseMode::addMenuItems(QMenu& menu) {
         QAction* action = menu.addAction(text);
         action->setObjectName(QString::fromLatin1(name));
         if (keys != nullptr) {
-            action->setShortcut(QKeySequence(QString::fromLatin1(keys)));
+            // Written as Qt writes keys whatever the language: read as the user's language writes them,
+            // every key name would be looked up in the translations, at each start-up.
+            action->setShortcut(QKeySequence::fromString(QString::fromLatin1(keys), QKeySequence::PortableText));
             action->setShortcutContext(Qt::ApplicationShortcut);
         }
         connect(action, &QAction::triggered, this, slot);
