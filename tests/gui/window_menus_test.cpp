@@ -284,6 +284,14 @@ void WindowMenusTest::qtsOwnWindowsSpeakPolish() {
     for (const char* polish : {"&Otwórz", "Anuluj", "Szukaj w:", "Nazwa &pliku:", "S&kopiuj\tCtrl+C"}) {
         QVERIFY2(texts.contains(QString::fromUtf8(polish)), qPrintable(texts.join(QStringLiteral(" | "))));
     }
+    // A menu item's keys as the menu shows them and a screen reader says them: the Home key is Home (Qt's
+    // Polish texts named it the home folder), the others as Qt's Polish texts name them.
+    const auto shown = [this](const char* item) {
+        return shown_.element<QAction>(item)->shortcut().toString(QKeySequence::NativeText);
+    };
+    QCOMPARE(shown("ScenariuszOdPoczatku1"), QStringLiteral("Ctrl+Home"));
+    QCOMPARE(shown("ZglosUsterke1"), QStringLiteral("Ctrl+U"));
+    QCOMPARE(QKeySequence(Qt::Key_Space).toString(QKeySequence::NativeText), QStringLiteral("Spacja"));
 }
 
 QTEST_MAIN(WindowMenusTest)

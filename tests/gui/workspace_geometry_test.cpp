@@ -58,6 +58,8 @@ private slots:
 
     void barsWithLongTextsFitBesideTheDesk();
     void aidsOpenDockedBesideTheDesk();
+    void barsStayInSightAmongTheAids();
+    void aidsGiveTheKeyboardBackWhereItLastWas();
 
 private:
     // What is wrong with the bar as shown, or nothing.
@@ -238,6 +240,63 @@ void WorkspaceGeometryTest::aidsOpenDockedBesideTheDesk() {
     }
     QTRY_COMPARE(window.size(), bare);
     QCOMPARE(window.grab().toImage(), desk);  // not a pixel of the aids left
+}
+
+// A bar holds the task's or the lesson's state and its buttons: wherever the screen puts it, under the desk
+// or beside it, opening the other aids never hides it behind a tab. An aid docked again after it floated is
+// the tab shown.
+void WorkspaceGeometryTest::barsStayInSightAmongTheAids() {
+    TForm1& window = shown_.window();
+    ExerciseMode* mode = ExerciseMode::of(window);
+    torvane::ExerciseSettings settings;
+    settings.taskCount = 2;
+    mode->start(settings);
+    auto* bar = window.findChild<ExerciseBar*>();
+    QVERIFY(bar != nullptr);
+    QDockWidget* barDock = window.aidDocks().dockOf(*bar);
+    QVERIFY(barDock != nullptr);
+    QDockWidget* chartDock = nullptr;
+    for (const char* item : {"Przebieg1", "Wykresprzekaznikow1", "ObwodyPrzekaznikow1"}) {
+        shown_.element<QAction>(item)->trigger();
+        QTRY_VERIFY2(!barDock->visibleRegion().isEmpty(), item);
+        QVERIFY2(window.tabifiedDockWidgets(barDock).isEmpty(), item);
+        for (QDockWidget* d : window.findChildren<QDockWidget*>()) {
+            const bool shownNow = d != barDock && d->isVisible() && !d->visibleRegion().isEmpty();
+            chartDock = shownNow && QByteArray(item) == "Wykresprzekaznikow1" ? d : chartDock;
+        }
+    }
+    QVERIFY(chartDock != nullptr);
+    QVERIFY(chartDock->visibleRegion().isEmpty());  // the diagrams' tab is shown now
+    if (window.tabifiedDockWidgets(chartDock).isEmpty()) {
+        QSKIP("the aids do not share their place as tabs on this screen");
+    }
+    chartDock->setFloating(true);
+    QTRY_VERIFY(chartDock->isFloating());
+    chartDock->setFloating(false);
+    QTRY_VERIFY2(!chartDock->visibleRegion().isEmpty(), qPrintable(chartDock->objectName()));
+    QVERIFY(!barDock->visibleRegion().isEmpty());
+}
+
+// Escape in an aid gives the keyboard to the desk key that had it last, not to the one that had it when the
+// aid was opened.
+void WorkspaceGeometryTest::aidsGiveTheKeyboardBackWhereItLastWas() {
+    TForm1& window = shown_.window();
+    shown_.element<QAction>("Przebieg1")->trigger();
+    QDockWidget* dock = nullptr;
+    for (QDockWidget* d : window.findChildren<QDockWidget*>()) {
+        dock = d->isVisible() ? d : dock;
+    }
+    QVERIFY(dock != nullptr);
+    QWidget* inAid = QApplication::focusWidget();
+    QVERIFY(inAid != nullptr && dock->isAncestorOf(inAid));
+    auto* poz = shown_.element<QWidget>("bpoz2");
+    poz->setFocus(Qt::MouseFocusReason);
+    QTRY_COMPARE(QApplication::focusWidget(), poz);
+    inAid->setFocus(Qt::MouseFocusReason);
+    QTRY_COMPARE(QApplication::focusWidget(), inAid);
+    QTest::keyClick(inAid, Qt::Key_Escape);
+    QTRY_VERIFY(dock->isHidden());
+    QCOMPARE(QApplication::focusWidget(), poz);
 }
 
 QTEST_MAIN(WorkspaceGeometryTest)

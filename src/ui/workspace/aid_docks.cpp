@@ -101,6 +101,15 @@ AidDocks::AidDocks(QMainWindow& window, std::function<QSize()> deskSize, QSize n
     window_.setCorner(Qt::BottomRightCorner, Qt::RightDockWidgetArea);
     window_.setCorner(Qt::BottomLeftCorner, Qt::LeftDockWidgetArea);
     window_.setDockOptions(QMainWindow::AnimatedDocks | QMainWindow::AllowTabbedDocks);
+    // Escape in an aid gives the keyboard back where it last was on the desk, however it went to the aid
+    // (the aid opened from the menu, a click into it, Tab).
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
+        QWidget* desk = window_.centralWidget();
+        if (old != nullptr && now != nullptr && desk != nullptr && desk->isAncestorOf(old) &&
+            !desk->isAncestorOf(now) && now->window() == &window_) {
+            deskFocus_ = old;
+        }
+    });
 }
 
 AidDocks::Side AidDocks::sideWithRoom(Side side, int tallest) const {
@@ -153,10 +162,12 @@ QDockWidget& AidDocks::dock(QWidget& aid, Side side) {
     const Qt::DockWidgetArea area = areaOf(sideWithRoom(side, wanted));
     place(*dock, area);
     // Aids beside the desk share the window's height as tabs: each is shown whole, not squeezed in a
-    // third of it.
+    // third of it. A bar is never one of those tabs, nor shares a tab with them: it holds the task's or the
+    // lesson's state and its buttons, which must stay in sight while an aid is read. Beside the desk it
+    // shares the height with the aids' tabs instead.
     for (QDockWidget* other : window_.findChildren<QDockWidget*>(Qt::FindDirectChildrenOnly)) {
-        if (other != dock && !other->isFloating() && window_.dockWidgetArea(other) == area &&
-            area == Qt::RightDockWidgetArea) {
+        if (other != dock && !bars_.contains(dock) && !bars_.contains(other) && !other->isFloating() &&
+            window_.dockWidgetArea(other) == area && area == Qt::RightDockWidgetArea) {
             window_.tabifyDockWidget(other, dock);
             break;
         }
@@ -192,7 +203,15 @@ QDockWidget& AidDocks::dock(QWidget& aid, Side side) {
         }
         fitLater();
     });
-    connect(dock, &QDockWidget::topLevelChanged, this, &AidDocks::fitLater);
+    connect(dock, &QDockWidget::topLevelChanged, this, [this, dock](bool floating) {
+        if (!floating) {
+            // Docked again (its title double-clicked, or dragged back): among tabs it is the one shown, once
+            // the toolkit has put it in its place.
+            QMetaObject::invokeMethod(
+                dock, [dock] { dock->raise(); }, Qt::QueuedConnection);
+        }
+        fitLater();
+    });
     connect(dock, &QDockWidget::dockLocationChanged, this, [this, dock] {
         if (!placing_) {
             movedByUser_.insert(dock);
