@@ -14,6 +14,7 @@ add_library(torvane_ui_widgets STATIC
   ${CMAKE_CURRENT_LIST_DIR}/key_mark.h
   ${CMAKE_CURRENT_LIST_DIR}/key_mark.cpp
   ${CMAKE_CURRENT_LIST_DIR}/escape_closes.h
+  ${CMAKE_CURRENT_LIST_DIR}/accent_room.h
   ${CMAKE_CURRENT_LIST_DIR}/non_modal_window.h
   ${CMAKE_CURRENT_LIST_DIR}/non_modal_window.cpp
   ${CMAKE_CURRENT_LIST_DIR}/window_system_focus.h

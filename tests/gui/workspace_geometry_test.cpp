@@ -169,6 +169,17 @@ void WorkspaceGeometryTest::barsWithLongTextsFitBesideTheDesk() {
     bar->showReveal(QStringLiteral("Źle: wskazano „Nc”."), longText(), false);
     QTRY_VERIFY2(misfit(*bar).isEmpty(), qPrintable(misfit(*bar)));
     saveShot("cwiczenie");
+    // The accent of a capital on the first line is drawn, not cut off at the label's top: "Ź" and "Z" differ.
+    for (const char* name : {"ExerciseVerdict", "ExerciseTaskLabel"}) {
+        auto* label = bar->findChild<QLabel*>(QString::fromLatin1(name));
+        QVERIFY(label != nullptr);
+        const QString text = label->text();
+        label->setText(QStringLiteral("Z"));
+        const QImage plain = label->grab().toImage();
+        label->setText(QStringLiteral("Ź"));
+        QVERIFY2(label->grab().toImage() != plain, name);
+        label->setText(text);
+    }
     mode->requestAbort();
     QTRY_VERIFY(QApplication::activeModalWidget() != nullptr);
     QVERIFY2(dialogMisfit().isEmpty(), qPrintable(dialogMisfit()));

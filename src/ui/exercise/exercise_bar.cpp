@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "ui/accent_room.h"
 #include "ui/exercise/bar_button.h"
 #include "ui/workspace/scrolling_text.h"
 
@@ -32,6 +33,8 @@ ExerciseBar::ExerciseBar(QWidget* parent) : QWidget(parent) {
     verdict_->setObjectName(QStringLiteral("ExerciseVerdict"));
     verdict_->setFont(bold);
     verdict_->setWordWrap(true);
+    keepRoomForCapitalAccents(*task_);
+    keepRoomForCapitalAccents(*verdict_);
     explanation_ = new ScrollingText(QStringLiteral("ExerciseExplanation"), explanationLines, this);
     diagram_ = barButton(this, "ExerciseDiagramButton", QStringLiteral("Schemat obwodu…"));
     next_ = barButton(this, "ExerciseNextButton", QString());

@@ -13,6 +13,7 @@
 #include <QVBoxLayout>
 
 #include "results/exercise_results.h"
+#include "ui/accent_room.h"
 #include "ui/files/save_file.h"
 #include "ui/std_text.h"
 #include "ui/workspace/notice.h"
@@ -62,6 +63,7 @@ SummaryDialog::SummaryDialog(QWidget* parent, const Exercise& exercise)
     heading->setObjectName(QStringLiteral("ExerciseSummaryHeading"));
     heading->setTextFormat(Qt::PlainText);
     heading->setWordWrap(true);
+    keepRoomForCapitalAccents(*heading);
 
     auto* score = new QLabel(
         QStringLiteral("Dobrze za pierwszym razem: %1 z %2").arg(exercise.rightAnswers()).arg(exercise.answeredTasks()),
