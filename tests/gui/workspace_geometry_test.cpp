@@ -276,7 +276,9 @@ void WorkspaceGeometryTest::barsStayInSightAmongTheAids() {
             chartDock = shownNow && QByteArray(item) == "Wykresprzekaznikow1" ? d : chartDock;
         }
     }
-    QVERIFY(chartDock != nullptr);
+    if (chartDock == nullptr) {
+        QFAIL("the chart's dock was never shown");  // an early return the analyser sees
+    }
     QVERIFY(chartDock->visibleRegion().isEmpty());  // the diagrams' tab is shown now
     if (window.tabifiedDockWidgets(chartDock).isEmpty()) {
         QSKIP("the aids do not share their place as tabs on this screen");
@@ -297,7 +299,9 @@ void WorkspaceGeometryTest::aidsGiveTheKeyboardBackWhereItLastWas() {
     for (QDockWidget* d : window.findChildren<QDockWidget*>()) {
         dock = d->isVisible() ? d : dock;
     }
-    QVERIFY(dock != nullptr);
+    if (dock == nullptr) {
+        QFAIL("no dock shown");  // an early return the analyser sees
+    }
     QWidget* inAid = QApplication::focusWidget();
     QVERIFY(inAid != nullptr && dock->isAncestorOf(inAid));
     auto* poz = shown_.element<QWidget>("bpoz2");
