@@ -102,11 +102,13 @@ AidDocks::AidDocks(QMainWindow& window, std::function<QSize()> deskSize, QSize n
     window_.setCorner(Qt::BottomLeftCorner, Qt::LeftDockWidgetArea);
     window_.setDockOptions(QMainWindow::AnimatedDocks | QMainWindow::AllowTabbedDocks);
     // Escape in an aid gives the keyboard back where it last was on the desk, however it went to the aid
-    // (the aid opened from the menu, a click into it, Tab).
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
-        QWidget* desk = window_.centralWidget();
+    // (the aid opened from the menu, a click into it, Tab). The focus also moves while the window is being
+    // destroyed, when it is no longer a main window to ask: the desk and the window are taken now.
+    const QPointer<QWidget> desk = window_.centralWidget();
+    const QWidget* const top = &window_;
+    connect(qApp, &QApplication::focusChanged, this, [this, desk, top](QWidget* old, QWidget* now) {
         if (old != nullptr && now != nullptr && desk != nullptr && desk->isAncestorOf(old) &&
-            !desk->isAncestorOf(now) && now->window() == &window_) {
+            !desk->isAncestorOf(now) && now->window() == top) {
             deskFocus_ = old;
         }
     });
