@@ -25,6 +25,7 @@ other_packages=(
   clang-tidy cppcheck strace clang-format
   poppler-utils  # reads printed handouts back: their fonts and text sizes
   ccache  # the test command's builds keep their compiled objects between runs
+  ninja-build  # and run on every core
 )
 
 case "${1:-all}" in

@@ -15,6 +15,14 @@ export CCACHE_DIR="${CCACHE_DIR:-$PWD/build/ccache}"
 export CCACHE_BASEDIR="$PWD"
 export CCACHE_MAXSIZE="${CCACHE_MAXSIZE:-4G}"
 ccache=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+# Ninja keeps both cores busy where make's per-target steps (moc, linking) leave one idle. A folder that
+# an earlier run built with another generator is built afresh.
+generator=(-G Ninja)
+for folder in build/test build/asan; do
+  if [ -f "$folder/CMakeCache.txt" ] && ! grep -q '^CMAKE_GENERATOR:INTERNAL=Ninja$' "$folder/CMakeCache.txt"; then
+    rm -rf "$folder"
+  fi
+done
 
 step() { printf '\n== %s (%d s so far)\n' "$1" "$SECONDS"; }
 
@@ -24,7 +32,8 @@ scripts/check-format.sh  # every C++ file as clang-format writes it
 step "plain build"
 # Debug information takes a third of the time of compiling a Qt test and nothing here reads it: the plain
 # build goes without, and the sanitizer build keeps the line tables its reports need (-g1).
-cmake -S . -B build/test -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g0 -DNDEBUG" \
+cmake -S . -B build/test "${generator[@]}" \
+  -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g0 -DNDEBUG" \
   -DTORVANE_WERROR=ON "${ccache[@]}"
 cmake --build build/test -j"$jobs"
 step "plain tests"
@@ -35,7 +44,8 @@ scripts/analyse.sh build/test  # clang-tidy and cppcheck on the plain build's so
 step "sanitizer build"
 # The program's libraries as unity units here: the sanitizers see the same code, and a clash between two
 # files' local names, which only such a build shows, fails the run. The plain build stays file by file.
-cmake -S . -B build/asan -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-g1" -DTORVANE_SANITIZE=ON \
+cmake -S . -B build/asan "${generator[@]}" \
+  -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-g1" -DTORVANE_SANITIZE=ON \
   -DTORVANE_BUILD_BENCH=OFF -DTORVANE_UNITY_BUILD=ON \
   -DTORVANE_WERROR=ON "${ccache[@]}"
 cmake --build build/asan -j"$jobs"

@@ -6,9 +6,11 @@ are remembered, so a finding is reported again on every run until it is mended.
 
 The files of one target (a library or a test program) are compiled with the same options, so they are
 analysed together, as one unit that holds each file's text behind a `#line` naming the file: Qt's and
-GoogleTest's headers are then read and matched once per target instead of once per file. Findings name
-the file and line they are in, as before. A target whose files do not compile as one unit (two files
-defining the same local name) is analysed file by file.
+GoogleTest's headers are then read and matched once per target instead of once per file. Test programs
+whose commands differ only in their generated includes go further into one unit, each file in a namespace
+of its own. Findings name the file and line they are in, as before. A unit that does not compile (two
+files defining the same local name) is analysed in its parts: its programs, then their files one by one.
+In the tests the path-sensitive analyser works within a smaller budget (TEST_ANALYSER_BUDGET).
 
 usage: tidy-cached.py BUILD_DIR CACHE_DIR JOBS FILE...
 
@@ -34,6 +36,20 @@ OPTIONS_WITH_OUTPUT = {"-o", "-MF", "-MT", "-MQ"}
 OPTIONS_ALONE = {"-c", "-MD", "-MMD"}
 # A unit that clang could not compile: its files are analysed one by one instead.
 COMPILE_ERROR = "[clang-diagnostic-error]"
+# A header a file includes; moc's output (x.moc) belongs to the file and stays where it is.
+HEADER = re.compile(r'^[ \t]*#[ \t]*include[ \t]*[<"](?![^>"]*\.moc[>"])[^>"]+[>"]', re.M)
+# What a namespace around a file would change: its definitions in the project's namespace or Qt's,
+# specialisations, C linkage. Such a file is analysed with its own program's files only.
+NEEDS_FILE_SCOPE = re.compile(r'^(namespace torvane\b|Q_DECLARE_METATYPE|template <>|extern "C")', re.M)
+# moc's output for a program: the one option in which the test programs' commands differ.
+GENERATED_INCLUDES = re.compile(r"^-I.*_autogen/include$")
+# The path-sensitive analyser explores each function until it has built this many states of it. A test's
+# body, the assertion macros' branches around calls into the model, uses up the default budget (225,000)
+# every time, 3 to 4 seconds each, mostly inside the model's functions, which are analysed with the full
+# budget in their own files. In the tests it keeps a tenth: enough for the paths through a test's own
+# statements, where its faults are (a pointer used unchecked, a use after free).
+TEST_ANALYSER_BUDGET = ["--extra-arg=-Xclang", "--extra-arg=-analyzer-config",
+                        "--extra-arg=-Xclang", "--extra-arg=max-nodes=20000"]
 
 
 def arguments(entry):
@@ -89,22 +105,34 @@ def shared_options(entry, path):
     return tuple(kept)
 
 
-def write_unit(cache, target, paths, options):
-    """One source file holding every file of the target, each behind a #line that names it."""
+def write_unit(cache, name, paths, options, wrapped=False, generated=()):
+    """One source file holding the files `paths`, each behind a #line that names it.
+
+    Wrapped, it holds the files of several programs: each file's text goes into a namespace of its own, so
+    that the local names and `main` of two programs do not meet, behind every header they include, read
+    first at file scope (a header's guard then keeps the file's own #include from reading it again inside
+    the namespace). `generated` are the folders of the programs' generated includes (moc's)."""
     folder = os.path.join(cache, "units")
     os.makedirs(folder, exist_ok=True)
-    unit = os.path.join(folder, target + ".cpp")
-    text = [f"// The files of {target}, analysed as one unit.\n"]
+    unit = os.path.join(folder, name + ".cpp")
+    text = [f"// The files of {name}, analysed as one unit.\n"]
     starts = []  # (the unit's line that holds a file's first line, the file)
     line = 2
+    bodies = []
     for path in paths:
         with open(path, encoding="utf-8") as source:
             body = source.read()
-        if not body.endswith("\n"):
-            body += "\n"
-        text.append(f'#line 1 "{path}"\n{body}')
+        bodies.append(body if body.endswith("\n") else body + "\n")
+    if wrapped:
+        headers = list(dict.fromkeys(include for body in bodies for include in HEADER.findall(body)))
+        text += [f"{include}\n" for include in headers]
+        line += len(headers)
+    for index, (path, body) in enumerate(zip(paths, bodies)):
+        opening, closing = (f"namespace analysed_file_{index} {{\n", "}\n") if wrapped else ("", "")
+        text.append(f'{opening}#line 1 "{path}"\n{body}{closing}')
+        line += opening.count("\n")
         starts.append((line + 1, path))
-        line += 1 + body.count("\n")
+        line += 1 + body.count("\n") + closing.count("\n")
     content = "".join(text)
     # Rewritten only when it changed, so that its time stamp means something to whoever looks.
     if not os.path.exists(unit) or open(unit, encoding="utf-8").read() != content:
@@ -116,7 +144,7 @@ def write_unit(cache, target, paths, options):
     folders = list(dict.fromkeys(os.path.dirname(path) for path in paths))
     quoted = [option for folder in folders for option in ("-idirafter", folder)]
     compiler, rest = options[0], list(options[1:])
-    args = [compiler] + quoted + rest + ["-o", unit + ".o", unit]
+    args = [compiler] + quoted + [f"-I{folder}" for folder in generated] + rest + ["-o", unit + ".o", unit]
     return unit, args, starts
 
 
@@ -148,17 +176,48 @@ def main():
         target = target_of(entry["arguments"])
         key = (entry["directory"], target, shared_options(entry, path)) if target else (path,)
         groups[key].append(path)
-    units = []  # (unit path, files it holds)
-    starts = {}  # a unit's path: where each of its files begins
-    for key, paths in groups.items():
-        if len(paths) == 1:
-            units.append((paths[0], paths))
-            continue
-        directory, target, options = key
-        unit, args, starts[unit] = write_unit(os.path.abspath(cache), target, sorted(paths), options)
+
+    def add_unit(name, paths, directory, options, wrapped=False, generated=()):
+        unit, args, starts[unit] = write_unit(os.path.abspath(cache), name, paths, options, wrapped, generated)
         database.append({"directory": directory, "file": unit, "arguments": args})
         entries[unit] = database[-1]
-        units.append((unit, sorted(paths)))
+        return unit
+
+    starts = {}  # a unit's path: where each of its files begins
+    targets = []  # (unit path or the single file, files it holds, what to analyse instead if it does not compile)
+    for key, paths in sorted(groups.items(), key=lambda item: str(item[0])):
+        paths = sorted(paths)
+        if len(paths) == 1:
+            targets.append((key, (paths[0], paths, [])))
+        else:
+            directory, target, options = key
+            parts = [(one, [one], []) for one in paths]
+            targets.append((key, (add_unit(target, paths, directory, options), paths, parts)))
+
+    # The test programs whose commands differ only in their generated includes are analysed together:
+    # Qt's and GoogleTest's headers are then matched once for all of them.
+    tests_root = os.path.join(os.path.abspath("tests"), "")
+    programs = collections.defaultdict(list)
+    units = []
+    for key, unit in targets:
+        held = unit[1]
+        if len(key) == 3 and all(one.startswith(tests_root) for one in held) and not any(
+                NEEDS_FILE_SCOPE.search(open(one, encoding="utf-8").read()) for one in held):
+            directory, target, options = key
+            common = tuple(option for option in options if not GENERATED_INCLUDES.match(option))
+            programs[(directory, common)].append((target, options, unit))
+        else:
+            units.append(unit)
+    for (directory, common), members in programs.items():
+        if len(members) == 1:
+            units.append(members[0][2])
+            continue
+        paths = [one for member in members for one in member[2][1]]
+        generated = list(dict.fromkeys(option[2:] for member in members for option in member[1]
+                                       if GENERATED_INCLUDES.match(option)))
+        name = f"{members[0][0]}_and_{len(members) - 1}_more"
+        unit = add_unit(name, paths, directory, common, wrapped=True, generated=generated)
+        units.append((unit, paths, [member[2] for member in members]))
 
     tidy_db = os.path.join(cache, "db")
     os.makedirs(tidy_db, exist_ok=True)
@@ -172,21 +231,25 @@ def main():
     clean_dir = os.path.join(cache, "clean")
     os.makedirs(clean_dir, exist_ok=True)
 
-    def analyse(path):
-        """(clean, report, unchanged) for one file or unit."""
+    tests = os.path.join(os.path.abspath("tests"), "")
+
+    def analyse(path, held):
+        """(clean, report, unchanged) for one file or unit, holding the files `held`."""
         entry = entries[path]
         args = entry["arguments"]
         preprocessed = subprocess.run(preprocessing_command(args), cwd=entry["directory"],
                                       capture_output=True)
+        options = TEST_ANALYSER_BUDGET if all(one.startswith(tests) for one in held) else []
         digest = hashlib.sha256()
-        for part in (version, config, "\0".join(args).encode(), preprocessed.stdout):
+        for part in (version, config, "\0".join(args + options).encode(), preprocessed.stdout):
             digest.update(part)
             digest.update(b"\0")
         # A unit the preprocessor rejects is analysed anyway, and never counted as unchanged.
         marker = os.path.join(clean_dir, digest.hexdigest()) if preprocessed.returncode == 0 else None
         if marker and os.path.exists(marker):
             return True, "", True
-        run = subprocess.run(["clang-tidy", "-p", tidy_db, "--config-file", config_path, "--quiet", path],
+        run = subprocess.run(["clang-tidy", "-p", tidy_db, "--config-file", config_path, "--quiet"] + options
+                             + [path],
                              capture_output=True, text=True)
         report = "\n".join(line for line in (run.stdout + run.stderr).splitlines() if not NOISE.match(line))
         if run.returncode == 0 and not report.strip() and marker:
@@ -194,20 +257,19 @@ def main():
         return run.returncode == 0, report, False
 
     def analyse_unit(unit):
-        """(files, clean, report, unchanged files) for a unit, file by file if it does not compile."""
-        path, held = unit
-        clean, report, unchanged = analyse(path)
-        if len(held) == 1:
-            return held, clean, report, len(held) if unchanged else 0
-        if COMPILE_ERROR not in report:
+        """(files, clean, report, unchanged files) for a unit; if it does not compile, for its parts."""
+        path, held, parts = unit
+        clean, report, unchanged = analyse(path, held)
+        if COMPILE_ERROR in report and parts:
+            print(f"clang-tidy: the files of {os.path.basename(path)} do not compile as one unit; "
+                  "analysing them in parts", file=sys.stderr)
+            results = [analyse_unit(part) for part in parts]
+            return (held, all(r[1] for r in results), "\n".join(r[2] for r in results if r[2].strip()),
+                    sum(r[3] for r in results))
+        if path in starts:
             report = located(report, path, starts[path])
-            named = [one for one in held if one + ":" in report] or held
-            return named, clean, report, len(held) if unchanged else 0
-        print(f"clang-tidy: the files of {os.path.basename(path)} do not compile as one unit; "
-              "analysing them one by one", file=sys.stderr)
-        results = [analyse(one) for one in held]
-        return (held, all(r[0] for r in results), "\n".join(r[1] for r in results if r[1].strip()),
-                sum(r[2] for r in results))
+        named = [one for one in held if one + ":" in report] or held
+        return named, clean, report, len(held) if unchanged else 0
 
     failed = reused = 0
     # The largest units first, so that the last to finish is a small one.
