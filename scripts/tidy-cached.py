@@ -39,7 +39,8 @@ COMPILE_ERROR = "[clang-diagnostic-error]"
 # A header a file includes; moc's output (x.moc) belongs to the file and stays where it is.
 HEADER = re.compile(r'^[ \t]*#[ \t]*include[ \t]*[<"](?![^>"]*\.moc[>"])[^>"]+[>"]', re.M)
 # What a namespace around a file would change: its definitions in the project's namespace or Qt's,
-# specialisations, C linkage. Such a file is analysed with its own program's files only.
+# specialisations, C linkage. Such a file, and one that defines what its own header declares, is
+# analysed with its own program's files only.
 NEEDS_FILE_SCOPE = re.compile(r'^(namespace torvane\b|Q_DECLARE_METATYPE|template <>|extern "C")', re.M)
 # moc's output for a program: the one option in which the test programs' commands differ.
 GENERATED_INCLUDES = re.compile(r"^-I.*_autogen/include$")
@@ -103,6 +104,16 @@ def shared_options(entry, path):
         elif os.path.realpath(os.path.join(entry["directory"], arg)) != path:
             kept.append(arg)
     return tuple(kept)
+
+
+def wrappable(path):
+    """Whether the file means the same inside a namespace of its own."""
+    with open(path, encoding="utf-8") as source:
+        text = source.read()
+    own_header = os.path.splitext(os.path.basename(path))[0] + ".h"
+    includes_own_header = any(re.search(r'[<"/]' + re.escape(own_header) + '[>"]', include)
+                              for include in HEADER.findall(text))
+    return not includes_own_header and not NEEDS_FILE_SCOPE.search(text)
 
 
 def write_unit(cache, name, paths, options, wrapped=False, generated=()):
@@ -201,8 +212,7 @@ def main():
     units = []
     for key, unit in targets:
         held = unit[1]
-        if len(key) == 3 and all(one.startswith(tests_root) for one in held) and not any(
-                NEEDS_FILE_SCOPE.search(open(one, encoding="utf-8").read()) for one in held):
+        if len(key) == 3 and all(one.startswith(tests_root) and wrappable(one) for one in held):
             directory, target, options = key
             common = tuple(option for option in options if not GENERATED_INCLUDES.match(option))
             programs[(directory, common)].append((target, options, unit))
