@@ -70,7 +70,9 @@ private:
         QTest::mouseClick(bar, Qt::LeftButton, {},
                           bar->actionGeometry(shown_.element<QAction>("Nauka1Action")).center());
         auto* menu = shown_.element<QMenu>("Nauka1");
-        QVERIFY(menu != nullptr);
+        if (menu == nullptr) {
+            QFAIL("the menu NAUKA is missing");
+        }
         QVERIFY(QTest::qWaitFor([menu] { return menu->isVisible(); }, 2000));
         QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(shown_.element<QAction>(item)).center());
         QVERIFY(QTest::qWaitFor([menu] { return !menu->isVisible(); }, 2000));
