@@ -15,7 +15,7 @@ export CCACHE_DIR="${CCACHE_DIR:-$PWD/build/ccache}"
 export CCACHE_BASEDIR="$PWD"
 export CCACHE_MAXSIZE="${CCACHE_MAXSIZE:-4G}"
 # ccache finds a compiled object by the headers the compiler last reported, not by running the preprocessor
-# first, which on a fresh clone (where nothing is found) would cost a tenth of the build.
+# first: on a fresh clone, where nothing is found, that would only add time to every compile.
 export CCACHE_DEPEND=1
 ccache=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 # Ninja keeps both cores busy where make's per-target steps (moc, linking) leave one idle. A folder that
