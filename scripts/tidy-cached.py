@@ -34,7 +34,7 @@ NOISE = re.compile(r"^[0-9]+ warnings? (and [0-9]+ errors? )?generated\.$")
 # Options that name outputs or dependency files: not part of what is analysed.
 OPTIONS_WITH_OUTPUT = {"-o", "-MF", "-MT", "-MQ"}
 OPTIONS_ALONE = {"-c", "-MD", "-MMD"}
-# A unit that clang could not compile: its files are analysed one by one instead.
+# A unit that clang could not compile: its parts are analysed instead.
 COMPILE_ERROR = "[clang-diagnostic-error]"
 # A header a file includes; moc's output (x.moc) belongs to the file and stays where it is.
 HEADER = re.compile(r'^[ \t]*#[ \t]*include[ \t]*[<"](?![^>"]*\.moc[>"])[^>"]+[>"]', re.M)
@@ -195,7 +195,9 @@ def main():
         return unit
 
     starts = {}  # a unit's path: where each of its files begins
-    targets = []  # (unit path or the single file, files it holds, what to analyse instead if it does not compile)
+    tests_root = os.path.join(os.path.abspath("tests"), "")
+    # For each target: (its unit, or its one file; the files it holds; what to analyse if it does not compile)
+    targets = []
     for key, paths in sorted(groups.items(), key=lambda item: str(item[0])):
         paths = sorted(paths)
         if len(paths) == 1:
@@ -207,7 +209,6 @@ def main():
 
     # The test programs whose commands differ only in their generated includes are analysed together:
     # Qt's and GoogleTest's headers are then matched once for all of them.
-    tests_root = os.path.join(os.path.abspath("tests"), "")
     programs = collections.defaultdict(list)
     units = []
     for key, unit in targets:
@@ -241,15 +242,13 @@ def main():
     clean_dir = os.path.join(cache, "clean")
     os.makedirs(clean_dir, exist_ok=True)
 
-    tests = os.path.join(os.path.abspath("tests"), "")
-
     def analyse(path, held):
         """(clean, report, unchanged) for one file or unit, holding the files `held`."""
         entry = entries[path]
         args = entry["arguments"]
         preprocessed = subprocess.run(preprocessing_command(args), cwd=entry["directory"],
                                       capture_output=True)
-        options = TEST_ANALYSER_BUDGET if all(one.startswith(tests) for one in held) else []
+        options = TEST_ANALYSER_BUDGET if all(one.startswith(tests_root) for one in held) else []
         digest = hashlib.sha256()
         for part in (version, config, "\0".join(args + options).encode(), preprocessed.stdout):
             digest.update(part)
