@@ -15,8 +15,8 @@ In the tests the path-sensitive analyser works within a smaller budget (TEST_ANA
 usage: tidy-cached.py BUILD_DIR CACHE_DIR JOBS FILE...
 
 BUILD_DIR holds compile_commands.json. clang-tidy reads a copy of it without the precompiled-header
-options (clang cannot read GCC's precompiled headers, and the sources include what they use anyway),
-with an entry for each target's unit.
+options (clang cannot read GCC's precompiled headers; each source includes what it uses), with an entry
+for each unit.
 Exits 1 if any file has findings (printed on stderr), 0 otherwise."""
 
 import collections
