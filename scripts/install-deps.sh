@@ -22,7 +22,7 @@ other_packages=(
   dbus-daemon at-spi2-core  # the accessibility bus that the AT-SPI test reaches the program through
   orca  # the screen reader that the speech test listens to
   desktop-file-utils appstream lintian
-  clang-tidy cppcheck strace clang-format
+  clang-tidy-22 cppcheck strace clang-format  # clang-tidy-22: Debian 12 carries it in its security suite
   poppler-utils  # reads printed handouts back: their fonts and text sizes
   ccache  # the test command's builds keep their compiled objects between runs
   ninja-build  # and run on every core

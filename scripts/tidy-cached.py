@@ -29,6 +29,8 @@ import shlex
 import subprocess
 import sys
 
+# The clang-tidy that analyses: its version is part of each unit's key.
+CLANG_TIDY = os.environ.get("TORVANE_CLANG_TIDY", "clang-tidy-22")
 # clang's own count of the warnings it generated before filtering is noise; everything else is a finding.
 NOISE = re.compile(r"^[0-9]+ warnings? (and [0-9]+ errors? )?generated\.$")
 # Options that name outputs or dependency files: not part of what is analysed.
@@ -235,7 +237,7 @@ def main():
     with open(os.path.join(tidy_db, "compile_commands.json"), "w", encoding="utf-8") as db_file:
         json.dump(database, db_file, indent=1)
 
-    version = subprocess.run(["clang-tidy", "--version"], capture_output=True, check=True).stdout
+    version = subprocess.run([CLANG_TIDY, "--version"], capture_output=True, check=True).stdout
     config_path = os.path.abspath(".clang-tidy")
     with open(config_path, "rb") as config_file:
         config = config_file.read()
@@ -257,7 +259,7 @@ def main():
         marker = os.path.join(clean_dir, digest.hexdigest()) if preprocessed.returncode == 0 else None
         if marker and os.path.exists(marker):
             return True, "", True
-        run = subprocess.run(["clang-tidy", "-p", tidy_db, "--config-file", config_path, "--quiet"] + options
+        run = subprocess.run([CLANG_TIDY, "-p", tidy_db, "--config-file", config_path, "--quiet"] + options
                              + [path],
                              capture_output=True, text=True)
         report = "\n".join(line for line in (run.stdout + run.stderr).splitlines() if not NOISE.match(line))

@@ -6,6 +6,7 @@ namespace torvane::diagram {
 
 std::vector<Circuit> blockCircuits() {
     std::vector<Circuit> circuits;
+    circuits.reserve(circuitCount);
     for (std::size_t i = 0; i < circuitCount; ++i) {
         circuits.push_back(circuitFor(static_cast<CircuitId>(i)));
     }

@@ -160,7 +160,7 @@ void DiagramHandoutTest::theWindowShowsTheWidestCircuitWithinTheScreen() {
         QVERIFY(window_->openRelay(relay, Station::A));
         QCoreApplication::processEvents();
         const DiagramCanvas* canvas = window_->canvas();
-        const double drawn = canvas->layout().width * canvas->zoom();
+        const double drawn = canvas->diagramLayout().width * canvas->zoom();
         // Whole at its own size, or shrunk to the view's width (down to a legible limit).
         if (canvas->zoom() > 0.6) {
             QVERIFY2(drawn <= scroll->viewport()->width() + 1, qPrintable(QString::number(drawn)));

@@ -132,7 +132,7 @@ void DiagramWindowTest::followsARunWithItsMarksAndEntry() {
 void DiagramWindowTest::hoverNamesTheContactAndAClickOpensItsRelaysCircuit() {
     QVERIFY(window_->openRelay(RelayField::Wbl, Station::A));
     const int op = contactLabelled(canvas()->diagram(), "Op");
-    const QPoint at = pointOf(placed(canvas()->layout(), op).symbol.centre());
+    const QPoint at = pointOf(placed(canvas()->diagramLayout(), op).symbol.centre());
     QTest::mouseMove(canvas(), at);
     QTRY_COMPARE(child<QLabel>("wskazanyStyk")->text(),
                  QStringLiteral("styk tylny przekaźnika Op stacji A: zamknięty"));
@@ -144,12 +144,12 @@ void DiagramWindowTest::hoverNamesTheContactAndAClickOpensItsRelaysCircuit() {
     // A key's contact has no circuit: the window stays and says why.
     QVERIFY(window_->openRelay(RelayField::Wbl, Station::B));
     const int key = contactLabelled(canvas()->diagram(), "przycisk Wbl");
-    QTest::mouseClick(canvas(), Qt::LeftButton, {}, pointOf(placed(canvas()->layout(), key).symbol.centre()));
+    QTest::mouseClick(canvas(), Qt::LeftButton, {}, pointOf(placed(canvas()->diagramLayout(), key).symbol.centre()));
     QCOMPARE(window_->currentSite(), (CircuitSite{CircuitId::Wbl, Station::B}));
     QCOMPARE(child<QLabel>("wskazanyStyk")->text(), QStringLiteral("To styk przycisku: przycisk nie ma obwodu."));
     // Nor has the exit signal.
     const int signal = contactLabelled(canvas()->diagram(), "semafor");
-    QTest::mouseClick(canvas(), Qt::LeftButton, {}, pointOf(placed(canvas()->layout(), signal).symbol.centre()));
+    QTest::mouseClick(canvas(), Qt::LeftButton, {}, pointOf(placed(canvas()->diagramLayout(), signal).symbol.centre()));
     QCOMPARE(window_->currentSite(), (CircuitSite{CircuitId::Wbl, Station::B}));
     QCOMPARE(child<QLabel>("wskazanyStyk")->text(),
              QStringLiteral("Program nie pokazuje obwodu semafora wyjazdowego stacji B."));
@@ -270,7 +270,7 @@ void DiagramWindowTest::drawingAgreesWithItsModel() {
     perform(UserAction::bwbl1);  // arms the Wbl fault: the circuit is broken
     window_->openRelay(RelayField::Wbl, Station::A);
     const CircuitDiagram& d = canvas()->diagram();
-    const DiagramLayout& l = canvas()->layout();
+    const DiagramLayout& l = canvas()->diagramLayout();
     QVERIFY(d.broken);
     QVERIFY(l.breakMark);
     const QImage grabbed = canvas()->grab().toImage();
@@ -299,10 +299,10 @@ void DiagramWindowTest::aHiddenFaultIsNeitherDrawnNorNamed() {
     perform(UserAction::rg1);
     perform(UserAction::bwbl1);
     window_->openRelay(RelayField::Wbl, Station::A);
-    const Box mark = *canvas()->layout().breakMark;
+    const Box mark = *canvas()->diagramLayout().breakMark;
     window_->setFaultHidden(true);
     QVERIFY(!canvas()->diagram().broken);
-    QVERIFY(!canvas()->layout().breakMark);
+    QVERIFY(!canvas()->diagramLayout().breakMark);
     const QImage image = canvas()->grab().toImage();
     QVERIFY(!near(image.pixelColor(pointOf(mark.centre())), diagramview::colours::fault));
     QVERIFY(!child<QPlainTextEdit>("opisTekstowy")->toPlainText().contains(QStringLiteral("Usterka")));
@@ -310,7 +310,7 @@ void DiagramWindowTest::aHiddenFaultIsNeitherDrawnNorNamed() {
              QStringLiteral("Ostatnia czynność: ") +
                  QString::fromStdString(entryText(session_->history().back(), {.hideFault = true})));
     window_->setFaultHidden(false);
-    QVERIFY(canvas()->layout().breakMark);
+    QVERIFY(canvas()->diagramLayout().breakMark);
 }
 
 // Every circuit of both stations (and the samples' widest shapes), laid out with the font the window draws

@@ -395,7 +395,7 @@ void CircuitDiagramWindow::setFaultHidden(bool hidden) {
 void CircuitDiagramWindow::fitZoom() {
     // A circuit wider than the view is shrunk to fit it, down to a size still legible; past that it scrolls.
     constexpr double smallest = 0.6;
-    const double width = canvas_->layout().width;
+    const double width = canvas_->diagramLayout().width;
     const double view = scroll_->viewport()->width();
     canvas_->setZoom(width <= 0 || view >= width ? 1.0 : std::max(smallest, view / width));
 }
@@ -551,7 +551,7 @@ void CircuitDiagramWindow::contactPointed(int index) {
 }
 
 QString CircuitDiagramWindow::exportTo(const QString& path) const {
-    return diagramview::saveDiagram(path, canvas_->diagram(), canvas_->layout());
+    return diagramview::saveDiagram(path, canvas_->diagram(), canvas_->diagramLayout());
 }
 
 QString CircuitDiagramWindow::printTo(QPrinter& printer) const {

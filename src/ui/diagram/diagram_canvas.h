@@ -14,7 +14,8 @@ public:
 
     void setDiagram(torvane::diagram::CircuitDiagram diagram);
     [[nodiscard]] const torvane::diagram::CircuitDiagram& diagram() const { return diagram_; }
-    [[nodiscard]] const torvane::diagram::DiagramLayout& layout() const { return layout_; }
+    // Not layout(): that is QWidget's, and a call through a QWidget pointer would reach that one.
+    [[nodiscard]] const torvane::diagram::DiagramLayout& diagramLayout() const { return layout_; }
 
     // The contact chosen from the keyboard, -1 when none.
     [[nodiscard]] int focusedContact() const { return focused_; }
