@@ -21,6 +21,9 @@ ccache=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 # Ninja keeps both cores busy where make's per-target steps (moc, linking) leave one idle. A folder that
 # an earlier run built with another generator is built afresh.
 generator=(-G Ninja)
+# GNU gold links a test program in a fifth of the time the default linker takes, and there are some seventy
+# programs in each build. Only here: a packager's build links with the toolchain's default.
+linker=(-DCMAKE_EXE_LINKER_FLAGS=-fuse-ld=gold -DCMAKE_SHARED_LINKER_FLAGS=-fuse-ld=gold)
 for folder in build/test build/asan; do
   if [ -f "$folder/CMakeCache.txt" ] && ! grep -q '^CMAKE_GENERATOR:INTERNAL=Ninja$' "$folder/CMakeCache.txt"; then
     rm -rf "$folder"
@@ -37,7 +40,7 @@ step "plain build"
 # build goes without, and the sanitizer build keeps the line tables its reports need (-g1).
 cmake -S . -B build/test "${generator[@]}" \
   -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g0 -DNDEBUG" \
-  -DTORVANE_WERROR=ON "${ccache[@]}"
+  -DTORVANE_WERROR=ON "${ccache[@]}" "${linker[@]}"
 cmake --build build/test -j"$jobs"
 step "plain tests"
 ctest --test-dir build/test --output-on-failure -j"$jobs"
@@ -50,7 +53,7 @@ step "sanitizer build"
 cmake -S . -B build/asan "${generator[@]}" \
   -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-g1" -DTORVANE_SANITIZE=ON \
   -DTORVANE_BUILD_BENCH=OFF -DTORVANE_UNITY_BUILD=ON \
-  -DTORVANE_WERROR=ON "${ccache[@]}"
+  -DTORVANE_WERROR=ON "${ccache[@]}" "${linker[@]}"
 cmake --build build/asan -j"$jobs"
 step "sanitizer tests"
 # Qt keeps the FreeType glyphs it has loaded (the handouts' outline font among them) until exit and never frees them.
