@@ -14,6 +14,9 @@ In the tests the path-sensitive analyser works within a smaller budget (TEST_ANA
 
 usage: tidy-cached.py BUILD_DIR CACHE_DIR JOBS FILE...
 
+TORVANE_CLANG_TIDY names the clang-tidy to run (default clang-tidy-22: from version 19 on, clang-tidy
+matches only the code outside system headers, which halves the time of a Qt file).
+
 BUILD_DIR holds compile_commands.json. clang-tidy reads a copy of it without the precompiled-header
 options (clang cannot read GCC's precompiled headers; each source includes what it uses), with an entry
 for each unit.
@@ -26,6 +29,7 @@ import json
 import os
 import re
 import shlex
+import shutil
 import subprocess
 import sys
 
@@ -237,6 +241,10 @@ def main():
     with open(os.path.join(tidy_db, "compile_commands.json"), "w", encoding="utf-8") as db_file:
         json.dump(database, db_file, indent=1)
 
+    if shutil.which(CLANG_TIDY) is None:
+        print(f"tidy-cached: {CLANG_TIDY} is not installed (scripts/install-deps.sh installs it; "
+              "TORVANE_CLANG_TIDY names another)", file=sys.stderr)
+        return 2
     version = subprocess.run([CLANG_TIDY, "--version"], capture_output=True, check=True).stdout
     config_path = os.path.abspath(".clang-tidy")
     with open(config_path, "rb") as config_file:
