@@ -14,8 +14,8 @@ In the tests the path-sensitive analyser works within a smaller budget (TEST_ANA
 
 usage: tidy-cached.py BUILD_DIR CACHE_DIR JOBS FILE...
 
-TORVANE_CLANG_TIDY names the clang-tidy to run (default clang-tidy-22: from version 19 on, clang-tidy
-matches only the code outside system headers, which halves the time of a Qt file).
+TORVANE_CLANG_TIDY names the clang-tidy to run (default clang-tidy-22, which matches only the code outside
+system headers; Debian's clang-tidy 14 and 19 also walk Qt's, and take twice as long on a Qt file).
 
 BUILD_DIR holds compile_commands.json. clang-tidy reads a copy of it without the precompiled-header
 options (clang cannot read GCC's precompiled headers; each source includes what it uses), with an entry
