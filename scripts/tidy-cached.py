@@ -179,6 +179,10 @@ def main():
         print(__doc__, file=sys.stderr)
         return 2
     build, cache, jobs, files = sys.argv[1], sys.argv[2], int(sys.argv[3]), sys.argv[4:]
+    if shutil.which(CLANG_TIDY) is None:
+        print(f"tidy-cached: {CLANG_TIDY} is not installed (scripts/install-deps.sh installs it; "
+              "TORVANE_CLANG_TIDY names another)", file=sys.stderr)
+        return 2
     with open(os.path.join(build, "compile_commands.json"), encoding="utf-8") as db_file:
         database = json.load(db_file)
     for entry in database:
@@ -241,10 +245,6 @@ def main():
     with open(os.path.join(tidy_db, "compile_commands.json"), "w", encoding="utf-8") as db_file:
         json.dump(database, db_file, indent=1)
 
-    if shutil.which(CLANG_TIDY) is None:
-        print(f"tidy-cached: {CLANG_TIDY} is not installed (scripts/install-deps.sh installs it; "
-              "TORVANE_CLANG_TIDY names another)", file=sys.stderr)
-        return 2
     version = subprocess.run([CLANG_TIDY, "--version"], capture_output=True, check=True).stdout
     config_path = os.path.abspath(".clang-tidy")
     with open(config_path, "rb") as config_file:
