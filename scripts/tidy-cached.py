@@ -19,7 +19,9 @@ system headers; Debian's clang-tidy 14 and 19 also walk Qt's, and take twice as 
 
 BUILD_DIR holds compile_commands.json. clang-tidy reads a copy of it without the precompiled-header
 options (clang cannot read GCC's precompiled headers; each source includes what it uses), with an entry
-for each unit.
+for each unit; the copy and the units are written into BUILD_DIR/clang-tidy. CACHE_DIR remembers the clean
+units. Their keys hold paths below the source root relative to it, so clones of the project in other
+folders share one CACHE_DIR.
 Exits 1 if any file has findings (printed on stderr), 0 otherwise."""
 
 import collections
@@ -198,8 +200,10 @@ def main():
         key = (entry["directory"], target, shared_options(entry, path)) if target else (path,)
         groups[key].append(path)
 
+    work = os.path.abspath(os.path.join(build, "clang-tidy"))
+
     def add_unit(name, paths, directory, options, wrapped=False, generated=()):
-        unit, args, starts[unit] = write_unit(os.path.abspath(cache), name, paths, options, wrapped, generated)
+        unit, args, starts[unit] = write_unit(work, name, paths, options, wrapped, generated)
         database.append({"directory": directory, "file": unit, "arguments": args})
         entries[unit] = database[-1]
         return unit
@@ -240,7 +244,7 @@ def main():
         unit = add_unit(name, paths, directory, common, wrapped=True, generated=generated)
         units.append((unit, paths, [member[2] for member in members]))
 
-    tidy_db = os.path.join(cache, "db")
+    tidy_db = os.path.join(work, "db")
     os.makedirs(tidy_db, exist_ok=True)
     with open(os.path.join(tidy_db, "compile_commands.json"), "w", encoding="utf-8") as db_file:
         json.dump(database, db_file, indent=1)
@@ -251,6 +255,10 @@ def main():
         config = config_file.read()
     clean_dir = os.path.join(cache, "clean")
     os.makedirs(clean_dir, exist_ok=True)
+    root = (os.path.abspath(".") + os.sep).encode()
+
+    def relative_to_root(text):
+        return text.replace(root, b"<root>/")
 
     def analyse(path, held):
         """(clean, report, unchanged) for one file or unit, holding the files `held`."""
@@ -261,7 +269,7 @@ def main():
         options = TEST_ANALYSER_BUDGET if all(one.startswith(tests_root) for one in held) else []
         digest = hashlib.sha256()
         for part in (version, config, "\0".join(args + options).encode(), preprocessed.stdout):
-            digest.update(part)
+            digest.update(relative_to_root(part))
             digest.update(b"\0")
         # A unit the preprocessor rejects is analysed anyway, and never counted as unchanged.
         marker = os.path.join(clean_dir, digest.hexdigest()) if preprocessed.returncode == 0 else None
