@@ -255,10 +255,11 @@ def main():
         config = config_file.read()
     clean_dir = os.path.join(cache, "clean")
     os.makedirs(clean_dir, exist_ok=True)
-    root = (os.path.abspath(".") + os.sep).encode()
+    # The source root, wherever it is named: as a folder of its own ("-I/x/torvane") or in a longer path.
+    root = re.compile(re.escape(os.path.abspath(".").encode()) + rb'(?=[/"\0\n]|$)')
 
     def relative_to_root(text):
-        return text.replace(root, b"<root>/")
+        return root.sub(b"<root>", text)
 
     def analyse(path, held):
         """(clean, report, unchanged) for one file or unit, holding the files `held`."""
