@@ -5,8 +5,9 @@
 # What has not changed since the last run is not redone: both builds keep their folders, and what can be
 # reused by any clone on this machine is kept outside the clone, in $TORVANE_CACHE (by default
 # ~/.cache/torvane): ccache's compiled objects in ccache/ (CCACHE_DIR overrides it) and, in analysis/, the
-# files scripts/analyse.sh found clean. A fresh clone of an unchanged tree then compiles and analyses
-# nothing again. Each step says how long the run has taken so far.
+# files scripts/analyse.sh found clean. A fresh clone then compiles and analyses only what changed, and in a
+# folder of its own also the few files whose commands name a path in it. Each step says how long the run
+# has taken so far.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
