@@ -51,7 +51,7 @@ HEADER = re.compile(r'^[ \t]*#[ \t]*include[ \t]*[<"](?![^>"]*\.moc[>"])[^>"]+[>
 # analysed with its own program's files only.
 NEEDS_FILE_SCOPE = re.compile(r'^(namespace torvane\b|Q_DECLARE_METATYPE|template <>|extern "C")', re.M)
 # moc's output for a program: the one option in which the test programs' commands differ.
-GENERATED_INCLUDES = re.compile(r"^-I.*_autogen/include$")
+GENERATED_INCLUDES = re.compile(r"^-I.*/[A-Za-z0-9_]+_moc$")
 # The path-sensitive analyser explores each function until it has built this many states of it. A test's
 # body, the assertion macros' branches around calls into the model, uses up the default budget (225,000)
 # every time, 3 to 4 seconds each, mostly inside the model's functions, which are analysed with the full

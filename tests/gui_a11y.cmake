@@ -2,7 +2,7 @@
 find_package(Qt6 REQUIRED COMPONENTS Test Widgets)
 
 add_executable(a11y_desk_test gui/a11y_desk_test.cpp)
-set_target_properties(a11y_desk_test PROPERTIES AUTOMOC ON)
+torvane_test_moc(a11y_desk_test gui/a11y_desk_test.cpp)
 # Clicks travel the window system's path, as a user's do.
 target_compile_definitions(a11y_desk_test PRIVATE QTEST_QPA_MOUSE_HANDLING)
 target_link_libraries(a11y_desk_test PRIVATE torvane_app Qt6::Test)
@@ -13,7 +13,7 @@ set_tests_properties(a11y_desk_test PROPERTIES ENVIRONMENT QT_QPA_PLATFORM=offsc
 # server: the test is the tool, the program a process of its own.
 find_package(Qt6 REQUIRED COMPONENTS DBus)
 add_executable(a11y_atspi_test gui/a11y_atspi_test.cpp)
-set_target_properties(a11y_atspi_test PROPERTIES AUTOMOC ON)
+torvane_test_moc(a11y_atspi_test gui/a11y_atspi_test.cpp)
 target_compile_definitions(a11y_atspi_test PRIVATE TORVANE_PROGRAM="$<TARGET_FILE:torvane>")
 target_link_libraries(a11y_atspi_test PRIVATE Qt6::DBus Qt6::Test)
 add_dependencies(a11y_atspi_test torvane)
@@ -24,7 +24,7 @@ set_tests_properties(a11y_atspi_test PROPERTIES
 
 # The main window at device pixel ratios 1, 1.5 and 2, rendered offscreen and checked by its structure.
 add_executable(scaling_window_test gui/scaling_window_test.cpp)
-set_target_properties(scaling_window_test PROPERTIES AUTOMOC ON)
+torvane_test_moc(scaling_window_test gui/scaling_window_test.cpp)
 target_link_libraries(scaling_window_test PRIVATE torvane_app Qt6::Test)
 foreach(ratio 1 1.5 2)
   add_test(NAME scaling_window_test.${ratio} COMMAND scaling_window_test)
@@ -42,7 +42,7 @@ set_tests_properties(orca_speech_test PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 300
 # A task's hidden fault against the ten rows: every text and every accessibility event the program sends
 # while its accessibility is on, on an X server and session bus of its own.
 add_executable(exercise_hidden_test gui/exercise_hidden_test.cpp)
-set_target_properties(exercise_hidden_test PROPERTIES AUTOMOC ON)
+torvane_test_moc(exercise_hidden_test gui/exercise_hidden_test.cpp)
 target_compile_definitions(exercise_hidden_test PRIVATE QTEST_QPA_MOUSE_HANDLING)
 target_link_libraries(exercise_hidden_test PRIVATE torvane_app Qt6::Test Qt6::DBus)
 add_test(NAME exercise_hidden_test

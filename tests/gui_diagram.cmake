@@ -3,7 +3,7 @@ find_package(Qt6 REQUIRED COMPONENTS Test Widgets Svg PrintSupport)
 
 foreach(name diagram_window_test diagram_desk_test diagram_step_window_test diagram_handout_test)
   add_executable(${name} gui/${name}.cpp)
-  set_target_properties(${name} PROPERTIES AUTOMOC ON)
+  torvane_test_moc(${name} gui/${name}.cpp)
   target_compile_definitions(${name} PRIVATE QTEST_QPA_MOUSE_HANDLING)
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
   target_link_libraries(${name} PRIVATE torvane_app Qt6::Test Qt6::Svg Qt6::PrintSupport GTest::gtest)

@@ -4,7 +4,7 @@ find_package(Qt6 REQUIRED COMPONENTS Test Widgets)
 
 function(torvane_widget_test name)
   add_executable(${name} gui/${name}.cpp)
-  set_target_properties(${name} PROPERTIES AUTOMOC ON)
+  torvane_test_moc(${name} gui/${name}.cpp)
   target_link_libraries(${name} PRIVATE torvane_ui Qt6::Test)
   add_test(NAME ${name} COMMAND ${name})
   set_tests_properties(${name} PROPERTIES ENVIRONMENT QT_QPA_PLATFORM=offscreen LABELS gui)

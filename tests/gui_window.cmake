@@ -3,7 +3,7 @@ find_package(Qt6 REQUIRED COMPONENTS Test Widgets Svg)
 
 function(torvane_window_test name)
   add_executable(${name} gui/${name}.cpp)
-  set_target_properties(${name} PROPERTIES AUTOMOC ON)
+  torvane_test_moc(${name} gui/${name}.cpp)
   # Clicks travel the window system's path, as a user's do.
   target_compile_definitions(${name} PRIVATE QTEST_QPA_MOUSE_HANDLING)
   target_link_libraries(${name} PRIVATE torvane_app Qt6::Test)
@@ -37,7 +37,7 @@ target_link_libraries(teaching_windows_test PRIVATE Qt6::Svg)
 set_tests_properties(teaching_windows_test PROPERTIES
   ENVIRONMENT "QT_QPA_PLATFORM=offscreen:configfile=${CMAKE_CURRENT_LIST_DIR}/gui/screen-1024x768.json")
 add_executable(teaching_marks_test gui/teaching_marks_test.cpp)
-set_target_properties(teaching_marks_test PROPERTIES AUTOMOC ON)
+torvane_test_moc(teaching_marks_test gui/teaching_marks_test.cpp)
 target_compile_definitions(teaching_marks_test PRIVATE QTEST_QPA_MOUSE_HANDLING)
 target_link_libraries(teaching_marks_test PRIVATE torvane_app Qt6::Test)
 foreach(ratio 1 1.5 2)

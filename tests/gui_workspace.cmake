@@ -8,7 +8,7 @@ set_tests_properties(workspace_zoom_test PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM
 # The bars docked beside the desk, with long texts, on the smallest screens the program is for: each run on
 # its own screen, at its own scale.
 add_executable(workspace_geometry_test gui/workspace_geometry_test.cpp)
-set_target_properties(workspace_geometry_test PROPERTIES AUTOMOC ON)
+torvane_test_moc(workspace_geometry_test gui/workspace_geometry_test.cpp)
 target_compile_definitions(workspace_geometry_test PRIVATE QTEST_QPA_MOUSE_HANDLING)
 target_link_libraries(workspace_geometry_test PRIVATE torvane_app Qt6::Test)
 foreach(screen "1024x768;1" "1366x768;1.25" "1920x1080;2")

@@ -3,7 +3,7 @@
 find_package(Qt6 REQUIRED COMPONENTS Test Widgets)
 
 add_executable(window_front_x11_test gui/window_front_x11_test.cpp)
-set_target_properties(window_front_x11_test PROPERTIES AUTOMOC ON)
+torvane_test_moc(window_front_x11_test gui/window_front_x11_test.cpp)
 target_compile_definitions(window_front_x11_test PRIVATE
   TORVANE_DESKTOP_ENTRY="${TORVANE_APP_ID}.desktop"
   TORVANE_DESKTOP_ENTRY_SOURCE="${PROJECT_SOURCE_DIR}/packaging/${TORVANE_APP_ID}.desktop")

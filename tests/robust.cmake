@@ -10,7 +10,7 @@ add_executable(monkey_test
   robust/monkey_invariants.cpp
   robust/monkey_exercise.cpp
 )
-set_target_properties(monkey_test PROPERTIES AUTOMOC ON)
+torvane_test_moc(monkey_test robust/monkey_test.cpp robust/monkey_driver.h)
 # Clicks travel the window system's path, as a user's do: a disabled key hands them to its parent,
 # a right click makes the window ask for its pop-up menu.
 target_compile_definitions(monkey_test PRIVATE QTEST_QPA_MOUSE_HANDLING)
