@@ -8,6 +8,7 @@ find_package(Qt6 REQUIRED COMPONENTS Core)
 
 function(torvane_test_moc target)
   set(folder ${CMAKE_CURRENT_BINARY_DIR}/${target}_moc)
+  file(MAKE_DIRECTORY ${folder})  # moc does not make it, nor does every generator
   set(includes "$<TARGET_PROPERTY:${target},INCLUDE_DIRECTORIES>")
   set(definitions "$<TARGET_PROPERTY:${target},COMPILE_DEFINITIONS>")
   foreach(source IN LISTS ARGN)
