@@ -50,7 +50,8 @@ HEADER = re.compile(r'^[ \t]*#[ \t]*include[ \t]*[<"](?![^>"]*\.moc[>"])[^>"]+[>
 # specialisations, C linkage. Such a file, and one that defines what its own header declares, is
 # analysed with its own program's files only.
 NEEDS_FILE_SCOPE = re.compile(r'^(namespace torvane\b|Q_DECLARE_METATYPE|template <>|extern "C")', re.M)
-# moc's output for a program: the one option in which the test programs' commands differ.
+# moc's output for a test program (its <target>_moc folder, tests/test_moc.cmake): the one option in which
+# the test programs' commands differ.
 GENERATED_INCLUDES = re.compile(r"^-I.*/[A-Za-z0-9_]+_moc$")
 # The path-sensitive analyser explores each function until it has built this many states of it. A test's
 # body, the assertion macros' branches around calls into the model, uses up the default budget (225,000)

@@ -1,5 +1,5 @@
 # GUI tests (Qt Test, offscreen)
-include(test_moc.cmake)     # moc for the tests that declare a QObject in their .cpp
+include(test_moc.cmake)     # moc for the tests and test headers that declare a QObject
 include(gui_widgets.cmake)  # lamp, hover label, fonts, help window, About box
 include(gui_window.cmake)   # main window, scenarios through replay
 include(gui_a11y.cmake)     # accessibility and scaling
