@@ -9,6 +9,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegion>
 #include <QStyleOptionButton>
 #include <QStylePainter>
 #include <QToolButton>
@@ -103,6 +104,15 @@ QPushButton* key(QWidget* parent, UserAction action, QRect place, const char* te
         b->setCursor(Qt::DragMoveCursor);
     }
     return b;
+}
+
+// Station A's oWbl and Wbl overlap by one column, which Wbl, created later, covers. Leaving that
+// column out of oWbl changes no pixel and no click, and a repaint of one key no longer reaches into
+// the other's area. That matters on X11 with shared memory: Qt waits for the display server (a round
+// trip) before it paints over anything it has sent since its last wait, so pressing one of the two
+// keys right after the other would wait every time.
+void leaveOutCoveredPart(QWidget& lower, const QWidget& upper) {
+    lower.setMask(QRegion(lower.rect()).subtracted(QRegion(upper.geometry().translated(-lower.pos()))));
 }
 
 // A key drawn on its panel that never takes the keyboard focus; a toggle key stays down until the
@@ -272,6 +282,8 @@ StationPanels TForm1::buildDesk() {
         keep(UserAction::Button2, key(deskA, UserAction::Button2, {15, 11, 36, 25}, "oWbl"));
     hintKeys_[static_cast<std::size_t>(HintKey::bwbl1)] =
         keep(UserAction::bwbl1, key(deskA, UserAction::bwbl1, {50, 11, 33, 25}, "Wbl "));
+    leaveOutCoveredPart(*hintKeys_[static_cast<std::size_t>(HintKey::Button2)],
+                        *hintKeys_[static_cast<std::size_t>(HintKey::bwbl1)]);
     keep(UserAction::bpoz1, key(deskA, UserAction::bpoz1, {15, 36, 69, 25}, "Poz "));
     keep(UserAction::Button3, key(deskA, UserAction::Button3, {38, 97, 35, 25}, "dKoB", false, true));
     keep(UserAction::Button4, key(deskA, UserAction::Button4, {74, 97, 35, 25}, "dPoA", true, true));
