@@ -1,7 +1,9 @@
 // What the relay chart shows and which indicators the change marks point at, from a played session.
 
+#include <algorithm>
 #include <cstddef>
 #include <initializer_list>
+#include <utility>
 
 #include <gtest/gtest.h>
 
@@ -159,6 +161,53 @@ TEST(History, AtItsCapacityPlusOneDropsTheOldest) {
     EXPECT_EQ(history[0].action, bwbl2);
     EXPECT_EQ(history.back().serial, History::capacity + 1);
     EXPECT_EQ(history.back().action, bpoz2);
+}
+
+// Past its capacity the history reuses the oldest record's room: whatever the number of actions, it
+// reads back oldest first with consecutive serial numbers, and a copy is a history of its own.
+TEST(History, ReadsBackInOrderAcrossTheReuseOfItsRoom) {
+    const auto recordOf = [](std::size_t i) {
+        ActionRecord record;
+        record.action = i % 3 == 0 ? bwbl1 : bpoz2;
+        return record;
+    };
+    for (const std::size_t added : {std::size_t{1}, History::capacity - 1, History::capacity + 1,
+                                    History::capacity + History::capacity / 2 + 3, 3 * History::capacity}) {
+        SCOPED_TRACE(added);
+        History history;
+        for (std::size_t i = 0; i < added; ++i) {
+            history.add(recordOf(i));
+        }
+        ASSERT_EQ(history.size(), std::min(added, History::capacity));
+        ASSERT_EQ(history.total(), added);
+        for (std::size_t i = 0; i < history.size(); ++i) {
+            const std::size_t serial = history.dropped() + i + 1;
+            ASSERT_EQ(history[i].serial, serial) << "at " << i;
+            ASSERT_EQ(history[i].action, recordOf(serial - 1).action) << "at " << i;
+        }
+
+        History copy = history;
+        copy.add(recordOf(added));
+        EXPECT_EQ(history.total(), added);
+        EXPECT_EQ(copy.total(), added + 1);
+        EXPECT_EQ(copy.back().serial, added + 1);
+        EXPECT_EQ(copy[copy.size() - 2].serial, history.back().serial);
+
+        History moved = std::move(copy);
+        EXPECT_EQ(moved.total(), added + 1);
+        copy = history;  // a moved-from history can be assigned to again
+        EXPECT_EQ(copy.total(), added);
+        EXPECT_EQ(copy[0].serial, history[0].serial);
+    }
+}
+
+TEST(History, AnEmptyOneCopiesAndFillsLikeANewOne) {
+    const History empty;
+    History copy = empty;
+    EXPECT_TRUE(copy.empty());
+    copy.add(ActionRecord{});
+    EXPECT_EQ(copy.back().serial, 1U);
+    EXPECT_TRUE(empty.empty());
 }
 
 TEST(RelayChart, EveryActionHasAColumnLabel) {

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstddef>
-#include <deque>
 
 #include "actions/trace.h"
 #include "actions/user_action.h"
@@ -23,24 +22,42 @@ struct ActionRecord {
 };
 
 // The actions since start-up, the newest last; beyond its capacity the oldest are dropped and counted.
+//
+// The records live in one block of address space, reserved at the first action and used as a ring,
+// so that adding one allocates nothing and a full history overwrites its oldest record in place. The
+// block is offered to the kernel for huge pages: a growing history then touches new memory 2 MiB at a
+// time instead of taking a page fault every second action, which on a virtual machine cost a click
+// about a fifth more processor time than a bare window's.
 class History {
 public:
     static constexpr std::size_t capacity = 10'000;
 
-    void add(ActionRecord record);
+    History() = default;
+    History(const History& other);
+    History(History&& other) noexcept;
+    History& operator=(History other) noexcept;
+    ~History();
 
-    [[nodiscard]] std::size_t size() const { return records_.size(); }
-    [[nodiscard]] const ActionRecord& operator[](std::size_t i) const { return records_[i]; }
-    [[nodiscard]] const ActionRecord& back() const { return records_.back(); }
-    [[nodiscard]] bool empty() const { return records_.empty(); }
+    void add(const ActionRecord& record);
+
+    [[nodiscard]] std::size_t size() const { return size_; }
+    [[nodiscard]] const ActionRecord& operator[](std::size_t i) const { return slots_[slotOf(i)]; }
+    [[nodiscard]] const ActionRecord& back() const { return (*this)[size_ - 1]; }
+    [[nodiscard]] bool empty() const { return size_ == 0; }
     [[nodiscard]] std::size_t dropped() const { return dropped_; }
-    [[nodiscard]] std::size_t total() const { return dropped_ + records_.size(); }
+    [[nodiscard]] std::size_t total() const { return dropped_ + size_; }
     // Index (into this history) of the first action after the last "St. neutralny", or 0: the relay
     // chart starts there.
     [[nodiscard]] std::size_t chartStart() const;
 
 private:
-    std::deque<ActionRecord> records_;
+    [[nodiscard]] std::size_t slotOf(std::size_t i) const {
+        return i < capacity - first_ ? first_ + i : first_ + i - capacity;
+    }
+
+    ActionRecord* slots_ = nullptr;  // capacity records' room, or none before the first action
+    std::size_t first_ = 0;          // the slot of the oldest record
+    std::size_t size_ = 0;
     std::size_t dropped_ = 0;
 };
 
