@@ -13,7 +13,7 @@ namespace {
 TEST(AppIcon, HasARenderingForEachDesktopSize) {
     const QIcon icon = torvaneIcon();
     ASSERT_FALSE(icon.isNull());
-    for (const int size : {16, 32, 48, 64, 128, 256}) {
+    for (const int size : {16, 32, 48, 64}) {
         SCOPED_TRACE(size);
         EXPECT_TRUE(icon.availableSizes().contains(QSize(size, size)));
         const QImage image = icon.pixmap(QSize(size, size)).toImage();

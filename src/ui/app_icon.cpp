@@ -15,12 +15,11 @@ static void registerIconResource() { Q_INIT_RESOURCE(app_icon); }
 
 namespace {
 
-constexpr std::array kRenderedSizes{16, 32, 48, 64, 128, 256};
+constexpr std::array kRenderedSizes{16, 32, 48, 64};  // as src/ui/icon.cmake puts them into the resource
 
 // Decodes each rendering only when it is first asked for. Qt's engine for image files decodes every
-// file as it is added, which took about a twelfth of the start-up (nearly all of it the 128 and 256
-// pixel images); X11 asks for every size as the window is created, but a platform that takes the icon
-// from the desktop entry (Wayland) or shows none (offscreen) never asks for any.
+// file as it is added; X11 asks for every size as the window is created, but a platform that takes the
+// icon from the desktop entry (Wayland) or shows none (offscreen) never asks for any.
 class RenderingsEngine : public QIconEngine {
 public:
     // The icon looks the same in every mode and state: only the window system shows it.

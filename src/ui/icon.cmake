@@ -4,6 +4,11 @@ find_program(RSVG_CONVERT rsvg-convert REQUIRED)
 set(torvane_icon_svg ${PROJECT_SOURCE_DIR}/packaging/${TORVANE_APP_ID}.svg)
 set(torvane_icon_dir ${CMAKE_CURRENT_BINARY_DIR}/icons)
 set(torvane_icon_sizes 16 32 48 64 128 256)
+# The window carries the small ones only. On X11 every size it carries is decoded and sent to the
+# display server as the window is created (the 128 and 256 pixel images took a tenth of start-up's
+# instructions and most of its extra memory); task switchers and launchers that show the icon large
+# take it from the icon theme, through the desktop entry.
+set(torvane_window_icon_sizes 16 32 48 64)
 file(MAKE_DIRECTORY ${torvane_icon_dir})
 
 set(torvane_icon_pngs)
@@ -20,7 +25,7 @@ endforeach()
 # A plain resource source compiled into the library (rather than Qt's object library for static
 # targets, which every consumer would have to find Qt for); app_icon.cpp registers it.
 set(qrc_entries)
-foreach(size IN LISTS torvane_icon_sizes)
+foreach(size IN LISTS torvane_window_icon_sizes)
   string(APPEND qrc_entries "    <file>torvane-${size}.png</file>\n")
 endforeach()
 file(CONFIGURE OUTPUT ${torvane_icon_dir}/app_icon.qrc
