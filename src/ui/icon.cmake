@@ -37,6 +37,10 @@ add_library(torvane_ui_icon STATIC
 target_include_directories(torvane_ui_icon PUBLIC ${PROJECT_SOURCE_DIR}/src)
 target_link_libraries(torvane_ui_icon PUBLIC Qt6::Gui)
 
-# The install rules in packaging/ put these renderings into the icon theme.
+# The install rules in packaging/ put all these renderings into the icon theme; the larger ones are
+# built for it alone.
+add_custom_target(torvane_icon_renderings ALL DEPENDS ${torvane_icon_pngs})
+# Built first, so that a Makefile build does not render the window's sizes twice at the same time.
+add_dependencies(torvane_ui_icon torvane_icon_renderings)
 set_property(GLOBAL PROPERTY TORVANE_ICON_DIR ${torvane_icon_dir})
 set_property(GLOBAL PROPERTY TORVANE_ICON_SIZES ${torvane_icon_sizes})
