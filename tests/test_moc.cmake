@@ -9,7 +9,9 @@ find_package(Qt6 REQUIRED COMPONENTS Core)
 function(torvane_test_moc target)
   set(folder ${CMAKE_CURRENT_BINARY_DIR}/${target}_moc)
   file(MAKE_DIRECTORY ${folder})  # moc does not make it, nor does every generator
-  set(includes "$<TARGET_PROPERTY:${target},INCLUDE_DIRECTORIES>")
+  # Not the folder of moc's own output: a .cpp includes its .moc at its end, and once that file exists moc
+  # would find it and name it in its dependency file, a cycle that stops Ninja at the next build.
+  set(includes "$<FILTER:$<TARGET_PROPERTY:${target},INCLUDE_DIRECTORIES>,EXCLUDE,_moc$>")
   set(definitions "$<TARGET_PROPERTY:${target},COMPILE_DEFINITIONS>")
   foreach(source IN LISTS ARGN)
     get_filename_component(name ${source} NAME_WE)
@@ -21,9 +23,9 @@ function(torvane_test_moc target)
     add_custom_command(OUTPUT ${output}
       COMMAND Qt6::moc "$<$<BOOL:${definitions}>:-D$<JOIN:${definitions},;-D>>"
               "$<$<BOOL:${includes}>:-I$<JOIN:${includes},;-I>>"
-              --output-dep-file --dep-file-path ${output}.d -o ${output} ${CMAKE_CURRENT_SOURCE_DIR}/${source}
+              --output-dep-file --dep-file-path ${output}.dep -o ${output} ${CMAKE_CURRENT_SOURCE_DIR}/${source}
       DEPENDS ${source} Qt6::moc
-      DEPFILE ${output}.d
+      DEPFILE ${output}.dep
       COMMENT "moc ${source}"
       COMMAND_EXPAND_LISTS VERBATIM)
     target_sources(${target} PRIVATE ${output})
