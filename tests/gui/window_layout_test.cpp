@@ -6,10 +6,12 @@
 #include <QButtonGroup>
 #include <QFrame>
 #include <QGroupBox>
+#include <QImage>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegion>
 #include <QScreen>
 #include <QStyle>
 #include <QStyleOptionButton>
@@ -64,6 +66,7 @@ private slots:
     void elements();
     void windowFrame();
     void elementsKeepClearOfEachOther();
+    void touchingKeysPaintApart();
     void panels_data();
     void panels();
     void enabledAndFocus();
@@ -294,6 +297,35 @@ void WindowLayoutTest::elementsKeepClearOfEachOther() {
                          qPrintable(pair));
             }
         }
+    }
+}
+
+void WindowLayoutTest::touchingKeysPaintApart() {
+    // Station A's oWbl and Wbl touch by the column Wbl covers. oWbl leaves that column out of the area it
+    // paints, so that pressing one key repaints nothing of the other (on X11 each such overlap made Qt
+    // wait for the display server); the desk looks the same with the keys up or down.
+    auto* owbl = shown_.element<QPushButton>("Button2");
+    auto* wbl = shown_.element<QPushButton>("bwbl1");
+    QVERIFY(owbl != nullptr && wbl != nullptr);
+    const QRegion painted = owbl->mask().translated(owbl->pos());
+    QVERIFY(!painted.isEmpty());
+    QVERIFY(!painted.intersects(wbl->geometry()));
+    QCOMPARE(painted + wbl->geometry(), QRegion(owbl->geometry()) + wbl->geometry());
+
+    auto* desk = owbl->parentWidget();
+    const QRegion mask = owbl->mask();
+    for (QPushButton* down : {static_cast<QPushButton*>(nullptr), owbl, wbl}) {
+        if (down != nullptr) {
+            down->setDown(true);
+        }
+        const QImage masked = desk->grab().toImage();
+        owbl->clearMask();
+        const QImage whole = desk->grab().toImage();
+        owbl->setMask(mask);
+        if (down != nullptr) {
+            down->setDown(false);
+        }
+        QVERIFY2(masked == whole, down != nullptr ? qPrintable(down->objectName() + QStringLiteral(" down")) : "up");
     }
 }
 
