@@ -26,8 +26,8 @@ struct ActionRecord {
 // The records live in one block of address space, reserved at the first action and used as a ring,
 // so that adding one allocates nothing and a full history overwrites its oldest record in place. The
 // block is offered to the kernel for huge pages: a growing history then touches new memory 2 MiB at a
-// time instead of taking a page fault every second action, which on a virtual machine cost a click
-// about a fifth more processor time than a bare window's.
+// time instead of taking a page fault every second action, which on a virtual machine made each click
+// markedly dearer.
 class History {
 public:
     static constexpr std::size_t capacity = 10'000;
