@@ -61,18 +61,17 @@ void History::add(const ActionRecord& record) {
     if (slots_ == nullptr) {
         slots_ = reserveRoom();
     }
-    if (size_ == capacity) {
-        // The oldest record's slot takes the new one, which is then the newest.
-        ActionRecord& slot = slots_[first_];
-        slot = record;
-        slot.serial = total() + 1;
-        first_ = first_ + 1 == capacity ? 0 : first_ + 1;
+    const std::size_t serial = total() + 1;
+    // Full, the oldest record's slot takes the new one, which is then the newest.
+    const bool full = size_ == capacity;
+    ActionRecord* slot = std::construct_at(slots_ + slotOf(full ? 0 : size_), record);
+    slot->serial = serial;
+    if (full) {
+        first_ = slotOf(1);
         ++dropped_;
-        return;
+    } else {
+        ++size_;
     }
-    ActionRecord* slot = std::construct_at(slots_ + slotOf(size_), record);
-    slot->serial = total() + 1;
-    ++size_;
 }
 
 std::size_t History::chartStart() const {
