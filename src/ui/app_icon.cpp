@@ -15,7 +15,7 @@ static void registerIconResource() { Q_INIT_RESOURCE(app_icon); }
 
 namespace {
 
-constexpr std::array kRenderedSizes{16, 32, 48, 64};  // as src/ui/icon.cmake puts them into the resource
+constexpr std::array kRenderedSizes{TORVANE_WINDOW_ICON_SIZES};  // the sizes in the resource, from the build
 
 // Decodes each rendering only when it is first asked for. Qt's engine for image files decodes every
 // file as it is added; X11 asks for every size as the window is created, but a platform that takes the

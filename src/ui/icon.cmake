@@ -36,6 +36,9 @@ add_library(torvane_ui_icon STATIC
   ${CMAKE_CURRENT_LIST_DIR}/app_icon.h ${CMAKE_CURRENT_LIST_DIR}/app_icon.cpp ${torvane_icon_rcc})
 target_include_directories(torvane_ui_icon PUBLIC ${PROJECT_SOURCE_DIR}/src)
 target_link_libraries(torvane_ui_icon PUBLIC Qt6::Gui)
+# The sizes the icon engine offers are the ones in the resource.
+string(JOIN "," torvane_window_icon_size_list ${torvane_window_icon_sizes})
+target_compile_definitions(torvane_ui_icon PRIVATE TORVANE_WINDOW_ICON_SIZES=${torvane_window_icon_size_list})
 
 # The install rules in packaging/ put all these renderings into the icon theme; the larger ones are
 # built for it alone.
