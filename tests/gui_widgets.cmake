@@ -27,6 +27,9 @@ set_tests_properties(fonts_cut_strike_test PROPERTIES LABELS gui)
 add_test(NAME widgets_fonts_fallback_test_damaged COMMAND widgets_fonts_fallback_test)
 set_tests_properties(widgets_fonts_fallback_test_damaged PROPERTIES
   ENVIRONMENT "QT_QPA_PLATFORM=offscreen;FONTS_FALLBACK_CASE=damaged" LABELS gui)
+add_test(NAME widgets_fonts_fallback_test_damaged_12pt COMMAND widgets_fonts_fallback_test)
+set_tests_properties(widgets_fonts_fallback_test_damaged_12pt PROPERTIES
+  ENVIRONMENT "QT_QPA_PLATFORM=offscreen;FONTS_FALLBACK_CASE=damaged-12pt" LABELS gui)
 
 # The lamp once more on a screen of twice the pixel density: it must be drawn at that density.
 add_test(NAME widgets_lamp_test_hidpi COMMAND widgets_lamp_test drawing)

@@ -3,22 +3,15 @@
 #include <array>
 #include <cstdlib>
 
-#include <QCoreApplication>
-#include <QDir>
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QGuiApplication>
 
+#include "ui/files/beside_program.h"
+
 namespace {
 
 const QString kBitmapFamily = QStringLiteral("MS Sans Serif");
-// Where the install puts the strikes below its prefix, and the build below the top of the project's
-// build tree (the folder of the target that cuts them).
-const QString kFontSubdir = QStringLiteral("share/torvane/fonts");
-const QString kBuildFontSubdir = QStringLiteral(TORVANE_BUILD_FONT_DIR);
-// From the executable's folder up to the top of the build tree: src/app/torvane, tools/replay/replay and
-// bench/gui/... sit two folders below it.
-constexpr int kParentsSearched = 3;
 QString fallbackFamily = QStringLiteral("DejaVu Sans");
 bool fallbackHasBold = true;
 
@@ -64,11 +57,11 @@ bool registerStrike(const Cell& cell, bool bold) {
     return done;
 }
 
-// Only the strikes the windows use are registered at start-up: the window font and bold at every size.
-// The plain 10 and 12 point strikes are registered the first time they are asked for.
+// Only the strikes the desk draws are registered at start-up: the window font, and bold at 8 and 10 points
+// (each file costs fontconfig a reading of its whole character set). The others are registered the first
+// time they are asked for: bold 12 point is the About box's alone.
 bool registerStrikes() {
-    return registerStrike(kCells[0], false) && registerStrike(kCells[0], true) && registerStrike(kCells[1], true) &&
-           registerStrike(kCells[2], true);
+    return registerStrike(kCells[0], false) && registerStrike(kCells[0], true) && registerStrike(kCells[1], true);
 }
 
 // Only scaled screens and a missing bitmap font need the stand-in, so it is registered when first asked for.
@@ -87,15 +80,7 @@ void registerScalable() {
 }  // namespace
 
 QString deskFontDir() {
-    QDir dir(QCoreApplication::applicationDirPath());
-    for (int parents = 0; parents <= kParentsSearched; ++parents) {
-        for (const QString& subdir : {kFontSubdir, kBuildFontSubdir})
-            if (dir.exists(subdir))
-                return dir.filePath(subdir);
-        if (!dir.cdUp())
-            break;
-    }
-    return {};
+    return folderBesideProgram(QStringLiteral("share/torvane/fonts"), QStringLiteral(TORVANE_BUILD_FONT_DIR));
 }
 
 QString deskFontFileName(int cellPixels, bool bold) {
@@ -122,7 +107,10 @@ QFont deskFont(int cellPixels, bool bold) {
     if (!deskFontsUseBitmap())
         return fallbackDeskFont(cellPixels, bold);
     const Cell& cell = nearestCell(cellPixels);
-    registerStrike(cell, bold);
+    // A strike registered late that cannot be read gets the stand-in, at its size only: Qt would
+    // otherwise draw the nearest strike it has, in a size the layout was not made for.
+    if (!registerStrike(cell, bold))
+        return fallbackDeskFont(cellPixels, bold);
     QFont font(kBitmapFamily);
     font.setStyleHint(QFont::SansSerif);
     font.setPixelSize(cell.pixels);

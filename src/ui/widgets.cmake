@@ -25,6 +25,8 @@ add_library(torvane_ui_widgets STATIC
   ${CMAKE_CURRENT_LIST_DIR}/files/file_choice.cpp
   ${CMAKE_CURRENT_LIST_DIR}/files/save_file.h
   ${CMAKE_CURRENT_LIST_DIR}/files/save_file.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/files/beside_program.h
+  ${CMAKE_CURRENT_LIST_DIR}/files/beside_program.cpp
   ${CMAKE_CURRENT_LIST_DIR}/upom/help_text.h
   ${CMAKE_CURRENT_LIST_DIR}/upom/help_text.cpp
   ${CMAKE_CURRENT_LIST_DIR}/upom/tform2.h
