@@ -16,6 +16,7 @@ torvane_widget_test(widgets_fonts_test)
 torvane_widget_test(widgets_fonts_fallback_test)
 torvane_widget_test(widgets_windows_test)
 torvane_widget_test(widgets_save_file_test)
+torvane_widget_test(output_module_test)
 
 # The build step that cuts the desk's strikes, on the real font and on damaged copies.
 add_test(NAME fonts_cut_strike_test

@@ -8,7 +8,8 @@ set(staged_prefix ${CMAKE_BINARY_DIR}/packaging-check/prefix)
 
 add_test(NAME packaging.install
          COMMAND ${CMAKE_COMMAND} -DBUILD_DIR=${CMAKE_BINARY_DIR} -DPREFIX=${staged_prefix}
-                 -DTORVANE_APP_ID=${TORVANE_APP_ID} -P ${packaging_checks}/install_tree.cmake)
+                 -DTORVANE_APP_ID=${TORVANE_APP_ID} -DTORVANE_MODULE_DIR=${TORVANE_MODULE_DIR}
+                 -P ${packaging_checks}/install_tree.cmake)
 set_tests_properties(packaging.install PROPERTIES FIXTURES_SETUP torvane_installed)
 
 find_program(DESKTOP_FILE_VALIDATE desktop-file-validate REQUIRED)
@@ -29,7 +30,8 @@ set_tests_properties(packaging.metainfo packaging.metainfo_tree PROPERTIES FIXTU
 add_test(NAME packaging.deb
          COMMAND ${CMAKE_COMMAND} -DCPACK=${CMAKE_CPACK_COMMAND} -DCONFIG=${CMAKE_BINARY_DIR}/CPackConfig.cmake
                  -DOUT=${CMAKE_BINARY_DIR}/packaging-check/deb -DVERSION=${PROJECT_VERSION}
-                 -DTORVANE_APP_ID=${TORVANE_APP_ID} -P ${packaging_checks}/deb_package.cmake)
+                 -DTORVANE_APP_ID=${TORVANE_APP_ID} -DTORVANE_MODULE_DIR=${TORVANE_MODULE_DIR}
+                 -P ${packaging_checks}/deb_package.cmake)
 set_tests_properties(packaging.deb PROPERTIES TIMEOUT 600 FIXTURES_SETUP torvane_deb)
 # cpack brings the build up to date and installs from the same tree: never alongside the staged install.
 set_tests_properties(packaging.install packaging.deb PROPERTIES RESOURCE_LOCK torvane_install_tree)

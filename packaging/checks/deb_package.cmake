@@ -1,5 +1,6 @@
 # Builds the Debian package with CPack into a fresh directory (cmake -P, with -DCPACK, -DCONFIG, -DOUT,
-# -DVERSION and -DTORVANE_APP_ID) and checks its control fields and file list with dpkg-deb.
+# -DVERSION, -DTORVANE_APP_ID and -DTORVANE_MODULE_DIR) and checks its control fields and file list with
+# dpkg-deb.
 include(${CMAKE_CURRENT_LIST_DIR}/expected_files.cmake)
 
 file(REMOVE_RECURSE ${OUT})

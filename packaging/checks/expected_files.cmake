@@ -1,5 +1,6 @@
 # What an install must contain, relative to its prefix, for a desktop to list, draw and start the program
-# (TORVANE_APP_ID names the desktop entry, the icon and the metainfo).
+# (TORVANE_APP_ID names the desktop entry, the icon and the metainfo; TORVANE_MODULE_DIR the folder of the
+# module that saves as SVG and prints).
 set(TORVANE_EXPECTED_FILES
   bin/torvane
   share/applications/${TORVANE_APP_ID}.desktop
@@ -9,6 +10,7 @@ set(TORVANE_EXPECTED_FILES
   share/man/pl/man1/torvane.1.gz
   share/doc/torvane/changelog.gz
   share/doc/torvane/copyright
+  ${TORVANE_MODULE_DIR}/libtorvane_output.so
 )
 # The desk's bitmap fonts, cut from fonts-wine's MS Sans Serif at build time.
 foreach(pixels 13 16 20)

@@ -1,5 +1,6 @@
-# Installs the build tree into a fresh prefix (cmake -P, with -DBUILD_DIR, -DPREFIX and -DTORVANE_APP_ID) and checks that the
-# desktop finds everything there: each expected file, and the desktop entry's Exec program in bin/.
+# Installs the build tree into a fresh prefix (cmake -P, with -DBUILD_DIR, -DPREFIX, -DTORVANE_APP_ID and
+# -DTORVANE_MODULE_DIR) and checks that the desktop finds everything there: each expected file, and the desktop
+# entry's Exec program in bin/.
 include(${CMAKE_CURRENT_LIST_DIR}/expected_files.cmake)
 
 file(REMOVE_RECURSE ${PREFIX})

@@ -1,5 +1,5 @@
 # "Obwody przekaźników": the circuit diagram window, its drawing, export and printing.
-find_package(Qt6 REQUIRED COMPONENTS Widgets Svg PrintSupport)
+find_package(Qt6 REQUIRED COMPONENTS Widgets)
 add_library(torvane_ui_diagram STATIC
   ${CMAKE_CURRENT_LIST_DIR}/diagram/diagram_painter.h
   ${CMAKE_CURRENT_LIST_DIR}/diagram/diagram_painter.cpp
@@ -11,4 +11,4 @@ add_library(torvane_ui_diagram STATIC
   ${CMAKE_CURRENT_LIST_DIR}/diagram/circuit_diagram_window.cpp
 )
 target_link_libraries(torvane_ui_diagram PUBLIC
-  torvane_diagram torvane_teaching torvane_ui_widgets torvane_ui_workspace Qt6::Widgets PRIVATE Qt6::Svg Qt6::PrintSupport)
+  torvane_diagram torvane_teaching torvane_ui_widgets torvane_ui_workspace torvane_ui_output Qt6::Widgets)

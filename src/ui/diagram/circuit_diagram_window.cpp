@@ -11,8 +11,6 @@
 #include <QLabel>
 #include <QLocale>
 #include <QPlainTextEdit>
-#include <QPrintDialog>
-#include <QPrinter>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
@@ -554,7 +552,7 @@ QString CircuitDiagramWindow::exportTo(const QString& path) const {
     return diagramview::saveDiagram(path, canvas_->diagram(), canvas_->diagramLayout());
 }
 
-QString CircuitDiagramWindow::printTo(QPrinter& printer) const {
+diagramview::HandoutHeader CircuitDiagramWindow::handoutHeader() const {
     const CircuitDiagram& d = canvas_->diagram();
     diagramview::HandoutHeader header;
     header.station = stationBox_->currentText();
@@ -591,7 +589,25 @@ QString CircuitDiagramWindow::printTo(QPrinter& printer) const {
     } else {
         header.fault = QStringLiteral("Usterka: brak.");
     }
-    return diagramview::printHandout(printer, d, header);
+    return header;
+}
+
+OutputDevices::PaintPages CircuitDiagramWindow::handoutPainter() const {
+    // The header is written as the pages are, after the print dialog: it says when the handout was printed.
+    return [this](QPagedPaintDevice& printer) {
+        return diagramview::printHandout(printer, canvas_->diagram(), handoutHeader());
+    };
+}
+
+QString CircuitDiagramWindow::printTo(QPrinter& printer) const {
+    QString error;
+    const OutputDevices* devices = outputDevices(&error);
+    if (devices == nullptr) {
+        return error;
+    }
+    const OutputDevices::PrintOutcome outcome = devices->printOn(printer, handoutPainter());
+    return outcome.result == OutputDevices::PrintOutcome::Result::Failed ? diagramview::printFailedMessage(outcome)
+                                                                         : QString();
 }
 
 QString CircuitDiagramWindow::proposedName(const QString& suffix) const {
@@ -617,20 +633,26 @@ void CircuitDiagramWindow::saveAs() {
 }
 
 void CircuitDiagramWindow::print() {
-    QPrinter printer(QPrinter::HighResolution);
+    const QString title = QStringLiteral("Drukuj schemat obwodu");
+    QString error;
+    const OutputDevices* devices = outputDevices(&error);
+    if (devices == nullptr) {
+        showFileMessage(this, title, error, QStringLiteral("SchematBladDruku"));
+        return;
+    }
     // The job's name, which the dialog also proposes for printing to a file.
-    printer.setDocName(proposedName(QString()));
-    QPrintDialog dialog(&printer, this);
-    dialog.setWindowTitle(QStringLiteral("Drukuj schemat obwodu"));
-    if (dialog.exec() != QDialog::Accepted) {
-        return;
+    const OutputDevices::PrintOutcome outcome =
+        devices->printWithDialog(this, title, proposedName(QString()), handoutPainter());
+    switch (outcome.result) {
+        case OutputDevices::PrintOutcome::Result::Cancelled: return;
+        case OutputDevices::PrintOutcome::Result::Failed:
+            showFileMessage(this, title, diagramview::printFailedMessage(outcome), QStringLiteral("SchematBladDruku"));
+            return;
+        case OutputDevices::PrintOutcome::Result::Printed:
+            notice_->say(outcome.outputFile.isEmpty()
+                             ? QStringLiteral("Wysłano schemat do drukarki „%1”.").arg(outcome.printerName)
+                             : QStringLiteral("Zapisano wydruk schematu w pliku „%1”.")
+                                   .arg(QFileInfo(outcome.outputFile).fileName()));
+            return;
     }
-    if (const QString error = printTo(printer); !error.isEmpty()) {
-        showFileMessage(this, QStringLiteral("Drukuj schemat obwodu"), error, QStringLiteral("SchematBladDruku"));
-        return;
-    }
-    notice_->say(printer.outputFileName().isEmpty()
-                     ? QStringLiteral("Wysłano schemat do drukarki „%1”.").arg(printer.printerName())
-                     : QStringLiteral("Zapisano wydruk schematu w pliku „%1”.")
-                           .arg(QFileInfo(printer.outputFileName()).fileName()));
 }

@@ -8,6 +8,8 @@
 #include "diagram/circuit_diagram.h"
 #include "diagram/step_through.h"
 #include "teaching/history.h"
+#include "ui/diagram/diagram_export.h"
+#include "ui/output/output_devices.h"
 
 class QAction;
 class QComboBox;
@@ -94,6 +96,9 @@ private:
     void build();
     // What the save and print dialogs propose: the circuit, its station and the time.
     [[nodiscard]] QString proposedName(const QString& suffix) const;
+    // What a handout's header says of the diagram as it is shown now.
+    [[nodiscard]] diagramview::HandoutHeader handoutHeader() const;
+    [[nodiscard]] OutputDevices::PaintPages handoutPainter() const;
     // Shows the circuit at `site`; `remember` adds it to the circuits retraced by back and forward.
     void display(torvane::diagram::CircuitSite site, bool remember);
     void fillRelayList();

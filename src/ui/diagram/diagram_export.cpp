@@ -1,15 +1,11 @@
 #include "ui/diagram/diagram_export.h"
 
-#include <cstdio>
-
 #include <QBuffer>
 #include <QDir>
 #include <QFileInfo>
 #include <QFontDatabase>
+#include <QPagedPaintDevice>
 #include <QPainter>
-#include <QPrinter>
-#include <QSvgGenerator>
-#include <QTemporaryFile>
 
 #include "ui/diagram/diagram_painter.h"
 #include "ui/files/save_file.h"
@@ -25,16 +21,13 @@ QSize logicalSize(const DiagramLayout& layout) {
     return {static_cast<int>(std::ceil(layout.width)), static_cast<int>(std::ceil(layout.height))};
 }
 
-QByteArray svgBytes(const CircuitDiagram& diagram, const DiagramLayout& layout) {
+QByteArray svgBytes(const OutputDevices& devices, const CircuitDiagram& diagram, const DiagramLayout& layout) {
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
-    QSvgGenerator svg;
-    svg.setOutputDevice(&buffer);
-    svg.setSize(logicalSize(layout));
-    svg.setViewBox(QRect(QPoint(0, 0), logicalSize(layout)));
-    svg.setTitle(QString::fromStdString(diagram.title));
-    svg.setDescription(QStringLiteral("Torvane: schemat obwodu przekaźnika"));
-    QPainter painter(&svg);
+    const std::unique_ptr<QPaintDevice> svg =
+        devices.svgWriter(buffer, logicalSize(layout), QString::fromStdString(diagram.title),
+                          QStringLiteral("Torvane: schemat obwodu przekaźnika"));
+    QPainter painter(svg.get());
     paintDiagram(painter, diagram, layout);
     painter.end();
     return buffer.data();
@@ -62,7 +55,17 @@ QImage renderImage(const CircuitDiagram& diagram, const DiagramLayout& layout, d
 
 QString saveDiagram(const QString& path, const CircuitDiagram& diagram, const DiagramLayout& layout) {
     const bool svg = QFileInfo(path).suffix().compare(QStringLiteral("svg"), Qt::CaseInsensitive) == 0;
-    const QByteArray bytes = svg ? svgBytes(diagram, layout) : pngBytes(diagram, layout);
+    QByteArray bytes;
+    if (svg) {
+        QString error;
+        const OutputDevices* devices = outputDevices(&error);
+        if (devices == nullptr) {
+            return error;
+        }
+        bytes = svgBytes(*devices, diagram, layout);
+    } else {
+        bytes = pngBytes(diagram, layout);
+    }
     return saveFile(path, [&bytes](QIODevice& out) { return !bytes.isEmpty() && out.write(bytes) == bytes.size(); });
 }
 
@@ -81,9 +84,9 @@ QFont handoutFont() {
 
 // A font that measures, on the printer with the drawing's scale of one unit to 1/96 inch, as `points`
 // would on a 96-dpi screen.
-QFont drawingFont(double points, const QPrinter& printer) {
+QFont drawingFont(double points, const QPagedPaintDevice& printer) {
     QFont font = handoutFont();
-    font.setPointSizeF(points * 96.0 / printer.resolution());
+    font.setPointSizeF(points * 96.0 / printer.logicalDpiX());
     return font;
 }
 
@@ -94,51 +97,21 @@ QFont textFont(double points, bool bold = false) {
     return font;
 }
 
-QString printFailed(const QPrinter& printer) {
-    if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty()) {
+constexpr double smallestPoints = 10;
+
+}  // namespace
+
+QString printFailedMessage(const OutputDevices::PrintOutcome& outcome) {
+    if (outcome.pdf && !outcome.outputFile.isEmpty()) {
         return QStringLiteral("Nie udało się zapisać wydruku schematu do pliku „%1”. Sprawdź, czy folder istnieje i "
                               "czy wolno w nim zapisywać. Nie zapisano nic.")
-            .arg(QDir::toNativeSeparators(printer.outputFileName()));
+            .arg(QDir::toNativeSeparators(outcome.outputFile));
     }
     return QStringLiteral("Nie udało się wydrukować schematu: drukarka nie przyjęła wydruku. Sprawdź, czy jest "
                           "włączona i dostępna, i spróbuj ponownie.");
 }
 
-constexpr double smallestPoints = 10;
-
-QString printHandoutNow(QPrinter& printer, const CircuitDiagram& diagram, const HandoutHeader& header);
-
-}  // namespace
-
-QString printHandout(QPrinter& printer, const CircuitDiagram& diagram, const HandoutHeader& header) {
-    const QString target = printer.outputFileName();
-    if (printer.outputFormat() != QPrinter::PdfFormat || target.isEmpty()) {
-        return printHandoutNow(printer, diagram, header);
-    }
-    // A PDF is written beside its target and takes the target's place only when whole, so that a failed
-    // print leaves neither half a file nor a damaged earlier one.
-    QTemporaryFile partial(QFileInfo(target).absolutePath() + QStringLiteral("/.wydruk-XXXXXX.pdf"));
-    if (!partial.open()) {
-        return printFailed(printer);
-    }
-    partial.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup |
-                           QFileDevice::ReadOther);
-    printer.setOutputFileName(partial.fileName());
-    const QString error = printHandoutNow(printer, diagram, header);
-    printer.setOutputFileName(target);
-    if (!error.isEmpty()) {
-        return printFailed(printer);
-    }
-    if (std::rename(QFile::encodeName(partial.fileName()).constData(), QFile::encodeName(target).constData()) != 0) {
-        return printFailed(printer);
-    }
-    partial.setAutoRemove(false);
-    return {};
-}
-
-namespace {
-
-QString printHandoutNow(QPrinter& printer, const CircuitDiagram& diagram, const HandoutHeader& header) {
+bool printHandout(QPagedPaintDevice& printer, const CircuitDiagram& diagram, const HandoutHeader& header) {
     // A wide circuit turns the page.
     QFont measure = handoutFont();
     measure.setPointSizeF(smallestPoints);
@@ -147,10 +120,11 @@ QString printHandoutNow(QPrinter& printer, const CircuitDiagram& diagram, const 
                                                                               : QPageLayout::Portrait);
     QPainter painter;
     if (!painter.begin(&printer)) {
-        return printFailed(printer);
+        return false;
     }
-    const QRectF page(QPointF(0, 0), printer.pageLayout().paintRectPixels(printer.resolution()).size());
-    const double unit = printer.resolution() / 96.0;  // device pixels in 1/96 inch
+    const int resolution = printer.logicalDpiX();
+    const QRectF page(QPointF(0, 0), printer.pageLayout().paintRectPixels(resolution).size());
+    const double unit = resolution / 96.0;  // device pixels in 1/96 inch
     const int flags = Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop;
 
     // The header.
@@ -209,12 +183,7 @@ QString printHandoutNow(QPrinter& printer, const CircuitDiagram& diagram, const 
         write(QString::fromStdString(line), textFont(smallestPoints));
         y += 2 * unit;
     }
-    if (!painter.end() || printer.printerState() == QPrinter::Error) {
-        return printFailed(printer);
-    }
-    return {};
+    return painter.end();
 }
-
-}  // namespace
 
 }  // namespace diagramview

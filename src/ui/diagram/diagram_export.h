@@ -5,8 +5,9 @@
 #include <QStringList>
 
 #include "diagram/diagram_layout.h"
+#include "ui/output/output_devices.h"
 
-class QPrinter;
+class QPagedPaintDevice;
 
 namespace diagramview {
 
@@ -29,11 +30,14 @@ struct HandoutHeader {
     QString fault;
 };
 
-// Prints the diagram as a classroom handout: the header, the drawing scaled to the page's width (the
-// page turned landscape for a wide circuit; never larger than on the screen) with every text in it at
-// 10 pt or more, and the text form at 10 pt under it, continued on further pages. Returns an empty
-// string, or a Polish message when the printer (or the PDF file) could not take it.
-[[nodiscard]] QString printHandout(QPrinter& printer, const torvane::diagram::CircuitDiagram& diagram,
-                                   const HandoutHeader& header);
+// Paints the diagram as a classroom handout on a printer's pages: the header, the drawing scaled to the
+// page's width (the page turned landscape for a wide circuit; never larger than on the screen) with every
+// text in it at 10 pt or more, and the text form at 10 pt under it, continued on further pages. False
+// when the device could not be painted on.
+[[nodiscard]] bool printHandout(QPagedPaintDevice& printer, const torvane::diagram::CircuitDiagram& diagram,
+                                const HandoutHeader& header);
+
+// What the user is told when a handout could not be printed, in Polish.
+[[nodiscard]] QString printFailedMessage(const OutputDevices::PrintOutcome& outcome);
 
 }  // namespace diagramview

@@ -2,24 +2,21 @@
 
 #include <QImage>
 #include <QPainter>
-#include <QSvgGenerator>
 
 #include "teaching/relay_chart.h"
 #include "ui/files/save_file.h"
+#include "ui/output/output_devices.h"
 #include "ui/teaching/relay_chart_painter.h"
 
 namespace {
 
-bool writeSvg(const torvane::RelayChart& chart, const QString& saved, QIODevice& file) {
+bool writeSvg(const OutputDevices& devices, const torvane::RelayChart& chart, const QString& saved, QIODevice& file) {
     const QSize size = relayChartPage(chart).size;
-    QSvgGenerator svg;
-    svg.setOutputDevice(&file);
-    svg.setSize(size);
-    svg.setViewBox(QRect(QPoint(0, 0), size));
-    svg.setTitle(QStringLiteral("Wykres przekaźników"));
-    svg.setDescription(QStringLiteral("Torvane: stany przekaźników obu stacji po kolejnych działaniach"));
+    const std::unique_ptr<QPaintDevice> svg =
+        devices.svgWriter(file, size, QStringLiteral("Wykres przekaźników"),
+                          QStringLiteral("Torvane: stany przekaźników obu stacji po kolejnych działaniach"));
     QPainter painter;
-    if (!painter.begin(&svg)) {
+    if (!painter.begin(svg.get())) {
         return false;
     }
     paintRelayChartPage(painter, chart, saved);
@@ -40,7 +37,13 @@ bool writePng(const torvane::RelayChart& chart, const QString& saved, QIODevice&
 }  // namespace
 
 QString exportRelayChart(const torvane::RelayChart& chart, const QString& path, const QString& saved) {
-    const bool svg = path.endsWith(QStringLiteral(".svg"), Qt::CaseInsensitive);
-    return saveFile(path,
-                    [&](QIODevice& out) { return svg ? writeSvg(chart, saved, out) : writePng(chart, saved, out); });
+    if (!path.endsWith(QStringLiteral(".svg"), Qt::CaseInsensitive)) {
+        return saveFile(path, [&](QIODevice& out) { return writePng(chart, saved, out); });
+    }
+    QString error;
+    const OutputDevices* devices = outputDevices(&error);
+    if (devices == nullptr) {
+        return error;
+    }
+    return saveFile(path, [&](QIODevice& out) { return writeSvg(*devices, chart, saved, out); });
 }

@@ -1,5 +1,5 @@
 # The teaching aids' windows and the change marks over the desk.
-find_package(Qt6 REQUIRED COMPONENTS Widgets Svg)
+find_package(Qt6 REQUIRED COMPONENTS Widgets)
 add_library(torvane_ui_teaching STATIC
   ${CMAKE_CURRENT_LIST_DIR}/action_log_model.h
   ${CMAKE_CURRENT_LIST_DIR}/action_log_model.cpp
@@ -17,5 +17,5 @@ add_library(torvane_ui_teaching STATIC
   ${CMAKE_CURRENT_LIST_DIR}/lesson_save.cpp
 )
 # The chart is saved as SVG too; "Przebieg" is saved as a scenario.
-target_link_libraries(torvane_ui_teaching PUBLIC torvane_teaching torvane_exercise torvane_ui_widgets torvane_ui_workspace Qt6::Widgets
-                                   PRIVATE Qt6::Svg)
+target_link_libraries(torvane_ui_teaching PUBLIC torvane_teaching torvane_exercise torvane_ui_widgets torvane_ui_workspace
+                                                 torvane_ui_output Qt6::Widgets)

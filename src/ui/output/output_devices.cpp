@@ -1,0 +1,38 @@
+#include "ui/output/output_devices.h"
+
+#include <QDir>
+#include <QLibrary>
+
+#include "ui/files/beside_program.h"
+
+QString outputModuleFileName() { return QStringLiteral(TORVANE_OUTPUT_MODULE); }
+
+OutputModule loadOutputModule(const QString& folder) {
+    if (folder.isEmpty()) {
+        return {nullptr, QStringLiteral("Nie znaleziono biblioteki zapisu i wydruku „%1”: program nie jest "
+                                        "zainstalowany w całości. Zainstaluj go ponownie.")
+                             .arg(outputModuleFileName())};
+    }
+    const QString path = QDir(folder).filePath(outputModuleFileName());
+    // A library loaded stays loaded when its QLibrary goes.
+    QLibrary library(path);
+    using Entry = const OutputDevices* (*)();
+    const auto entry = reinterpret_cast<Entry>(library.resolve(kOutputDevicesEntry));
+    if (entry == nullptr) {
+        const QString why = library.errorString();
+        library.unload();
+        return {nullptr, QStringLiteral("Nie udało się wczytać biblioteki zapisu i wydruku „%1” (%2). Zainstaluj "
+                                        "program ponownie.")
+                             .arg(QDir::toNativeSeparators(path), why)};
+    }
+    return {entry(), {}};
+}
+
+const OutputDevices* outputDevices(QString* error) {
+    static const OutputModule loaded = loadOutputModule(
+        folderBesideProgram(QStringLiteral(TORVANE_OUTPUT_INSTALL_DIR), QStringLiteral(TORVANE_OUTPUT_BUILD_DIR)));
+    if (loaded.devices == nullptr && error != nullptr) {
+        *error = loaded.error;
+    }
+    return loaded.devices;
+}
