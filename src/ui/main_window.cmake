@@ -6,6 +6,8 @@ add_library(torvane_ui_main_window STATIC
   ${CMAKE_CURRENT_LIST_DIR}/tform1_layout.cpp
   ${CMAKE_CURRENT_LIST_DIR}/tform1_teaching.cpp
   ${CMAKE_CURRENT_LIST_DIR}/tform1_diagrams.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/fault_row.h
+  ${CMAKE_CURRENT_LIST_DIR}/fault_row.cpp
   ${CMAKE_CURRENT_LIST_DIR}/tform1_indicator.h
   ${CMAKE_CURRENT_LIST_DIR}/tform1_indicator.cpp
   ${CMAKE_CURRENT_LIST_DIR}/desk_colour.h

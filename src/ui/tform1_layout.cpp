@@ -8,21 +8,18 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QRegion>
-#include <QStyleOptionButton>
-#include <QStylePainter>
 #include <QToolButton>
 
 #include "model/fault_kind.h"
 #include "ui/accessibility.h"
 #include "ui/desk_colour.h"
+#include "ui/fault_row.h"
 #include "ui/fonts.h"
 #include "ui/taled.h"
 #include "ui/tform1.h"
 #include "ui/tform1_indicator.h"
 #include "ui/tspotlabel.h"
-#include "ui/workspace/desk_zoom.h"
 
 using namespace torvane;
 
@@ -139,34 +136,6 @@ TALed* lamp(QWidget* parent, Lamp which, QPoint at, const LampState& settings) {
     led->setInterval(settings.Interval);
     return led;
 }
-
-// One row of the fault selector. The whole cell answers a click, not only the circle and its text.
-class FaultRow : public QRadioButton {
-public:
-    using QRadioButton::QRadioButton;
-
-protected:
-    bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
-
-    void paintEvent(QPaintEvent* event) override {
-        const qreal zoom = deskZoomOf(this);
-        if (zoom == 1.0) {
-            QRadioButton::paintEvent(event);
-            return;
-        }
-        // On the enlarged desk the row is drawn at its own size and enlarged as a whole, as on a
-        // high-density screen: circle and text sharp and in proportion.
-        QStylePainter painter(this);
-        QStyleOptionButton option;
-        initStyleOption(&option);
-        const QFont natural = fallbackDeskFont(kDeskFont8pt);
-        painter.setFont(natural);
-        option.fontMetrics = QFontMetrics(natural);
-        option.rect = QRect(0, 0, qRound(width() / zoom), qRound(height() / zoom));
-        painter.scale(zoom, zoom);
-        painter.drawControl(QStyle::CE_RadioButton, option);
-    }
-};
 
 struct IndicatorPlace {
     Indicator which = Indicator::cwbl1;

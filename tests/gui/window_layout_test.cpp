@@ -73,6 +73,7 @@ private slots:
     void dragPointer();
     void tabOrder();
     void faultSelector();
+    void faultRowsLookAsTheStylesRadioButtons();
     void lampsAtStart_data();
     void lampsAtStart();
     void indicatorsAtStart();
@@ -465,6 +466,63 @@ void WindowLayoutTest::faultSelector() {
     QVERIFY(buttons.last()->geometry().bottom() < rg->height());
     // The caption keeps clear of the rows.
     QVERIFY(buttons.first()->y() >= rg->fontMetrics().height());
+}
+
+void WindowLayoutTest::faultRowsLookAsTheStylesRadioButtons() {
+    // The rows draw each circle once and copy it after that: the selector must look exactly as it does with
+    // the style's own radio buttons in their place, in every state a row can be in.
+    auto* rg = shown_.element<QGroupBox>(latin("rg"));
+    QWidget* window = rg->window();
+    const QRect area(rg->mapTo(window, QPoint(0, 0)), rg->size());
+    QList<QRadioButton*> rows;
+    QList<QRadioButton*> twins;
+    for (int row = 0; row < 10; ++row) {
+        auto* button = shown_.element<QRadioButton>(QStringLiteral("rg%1").arg(row));
+        auto* twin = new QRadioButton(button->text(), rg);
+        twin->setAutoExclusive(false);
+        twin->setFont(button->font());
+        twin->setGeometry(button->geometry());
+        twin->hide();
+        rows << button;
+        twins << twin;
+    }
+    const auto lookWith = [&](const QList<QRadioButton*>& shown, const QList<QRadioButton*>& hidden, int focused) {
+        for (int row = 0; row < rows.size(); ++row) {
+            shown[row]->setChecked(rows[row]->isChecked());
+            shown[row]->setDown(rows[row]->isDown());
+            shown[row]->setEnabled(rows[row]->isEnabled());
+            hidden[row]->hide();
+            shown[row]->show();
+        }
+        if (focused >= 0) {
+            shown[focused]->setFocus(Qt::TabFocusReason);
+            if (!shown[focused]->hasFocus()) {
+                return QImage();
+            }
+        }
+        return window->grab(area).toImage();
+    };
+    const auto compareLooks = [&](const char* state, int focused = -1) {
+        const QImage own = lookWith(rows, twins, focused);
+        QVERIFY2(!own.isNull(), state);
+        QVERIFY2(own == lookWith(twins, rows, focused), state);
+    };
+    compareLooks("first row checked");
+    rows[3]->setChecked(true);
+    rows[5]->setDown(true);
+    compareLooks("fourth row checked, sixth held down");
+    rows[5]->setDown(false);
+    compareLooks("fourth row checked, the third with the keyboard focus", 2);
+    for (QRadioButton* row : rows) {
+        row->setEnabled(false);
+    }
+    compareLooks("all disabled");
+    for (QRadioButton* row : rows) {
+        row->setEnabled(true);
+    }
+    rows[0]->setChecked(true);
+    lookWith(rows, twins, -1);
+    qDeleteAll(twins);
 }
 
 void WindowLayoutTest::lampsAtStart_data() {
