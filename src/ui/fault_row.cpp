@@ -59,8 +59,6 @@ const QImage& circle(const QStyleOptionButton& option, const QColor& face, const
 
 }  // namespace
 
-FaultRow::FaultRow(const QString& text, QWidget* parent) : QRadioButton(text, parent) {}
-
 void FaultRow::paintEvent(QPaintEvent* event) {
     const qreal zoom = deskZoomOf(this);
     if (zoom == 1.0) {

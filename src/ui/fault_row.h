@@ -9,12 +9,11 @@
 // and copied after that. Drawn over the very colour that lies under it, the copy has the pixels the style
 // would have drawn there.
 class FaultRow : public QRadioButton {
-    Q_OBJECT
-
 public:
-    explicit FaultRow(const QString& text, QWidget* parent = nullptr);
+    using QRadioButton::QRadioButton;
 
 protected:
+    bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
     void paintEvent(QPaintEvent* event) override;
 
 private:

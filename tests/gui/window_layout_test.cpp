@@ -448,6 +448,13 @@ void WindowLayoutTest::faultSelector() {
         option.text = button->text();
         const QRect textRect = button->style()->subElementRect(QStyle::SE_RadioButtonContents, &option, button);
         QVERIFY(textRect.left() + button->fontMetrics().horizontalAdvance(button->text()) <= button->width());
+        // The whole cell takes the press, past the end of the text too. Released outside, it does nothing.
+        const QPoint corner(button->width() - 1, button->height() - 1);
+        QTest::mousePress(button, Qt::LeftButton, {}, corner);
+        QVERIFY(button->isDown());
+        QTest::mouseRelease(button, Qt::LeftButton, {}, corner + QPoint(0, rg->height()));
+        QVERIFY(!button->isDown());
+        QCOMPARE(button->isChecked(), row == 0);
         buttons << button;
     }
     // Five columns of two, filled column by column.
