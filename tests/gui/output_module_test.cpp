@@ -56,8 +56,8 @@ void OutputModuleTest::loadedOnlyWhenFirstNeeded() {
 void OutputModuleTest::refusesWhatIsNotTheModule_data() {
     QTest::addColumn<QString>("content");  // what the folder's module file is
     QTest::addColumn<QString>("message");  // how the message starts
-    const QString notLoaded = QStringLiteral("Nie udało się wczytać biblioteki zapisu i wydruku „");
-    QTest::newRow("no folder") << QString() << QStringLiteral("Nie znaleziono biblioteki zapisu i wydruku „");
+    const QString notLoaded = QStringLiteral("Nie udało się wczytać modułu zapisu i wydruku „");
+    QTest::newRow("no folder") << QString() << QStringLiteral("Nie znaleziono modułu zapisu i wydruku „");
     QTest::newRow("no file") << QStringLiteral("none") << notLoaded;
     QTest::newRow("random bytes") << QStringLiteral("random") << notLoaded;
     QTest::newRow("another library") << QStringLiteral("plugin") << notLoaded;

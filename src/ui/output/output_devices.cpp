@@ -9,7 +9,7 @@ QString outputModuleFileName() { return QStringLiteral(TORVANE_OUTPUT_MODULE); }
 
 OutputModule loadOutputModule(const QString& folder) {
     if (folder.isEmpty()) {
-        return {nullptr, QStringLiteral("Nie znaleziono biblioteki zapisu i wydruku „%1”: program nie jest "
+        return {nullptr, QStringLiteral("Nie znaleziono modułu zapisu i wydruku „%1”: program nie jest "
                                         "zainstalowany w całości. Zainstaluj go ponownie.")
                              .arg(outputModuleFileName())};
     }
@@ -21,7 +21,7 @@ OutputModule loadOutputModule(const QString& folder) {
     if (entry == nullptr) {
         const QString why = library.errorString();
         library.unload();
-        return {nullptr, QStringLiteral("Nie udało się wczytać biblioteki zapisu i wydruku „%1” (%2). Zainstaluj "
+        return {nullptr, QStringLiteral("Nie udało się wczytać modułu zapisu i wydruku „%1” (%2). Zainstaluj "
                                         "program ponownie.")
                              .arg(QDir::toNativeSeparators(path), why)};
     }

@@ -5,6 +5,7 @@
 
 #include <QSize>
 #include <QString>
+#include <QtGlobal>
 
 class QIODevice;
 class QPagedPaintDevice;
@@ -66,5 +67,7 @@ struct OutputModule {
 // The module's file name, e.g. "libtorvane_output.so".
 [[nodiscard]] QString outputModuleFileName();
 
-// The name the module exports its devices under; a module of another make-up does not have it.
-inline constexpr char kOutputDevicesEntry[] = "torvaneOutputDevices1";
+// The function the module exports its devices by, and its name; a module of another make-up does not have
+// it. The number changes with OutputDevices.
+#define TORVANE_OUTPUT_DEVICES_ENTRY torvaneOutputDevices1
+inline constexpr char kOutputDevicesEntry[] = QT_STRINGIFY(TORVANE_OUTPUT_DEVICES_ENTRY);

@@ -79,7 +79,7 @@ public:
 
 }  // namespace
 
-extern "C" Q_DECL_EXPORT const OutputDevices* torvaneOutputDevices1() {
+extern "C" Q_DECL_EXPORT const OutputDevices* TORVANE_OUTPUT_DEVICES_ENTRY() {
     static const Devices devices;
     return &devices;
 }
