@@ -3,7 +3,6 @@
 
 #include <cstdio>
 
-#include <QDir>
 #include <QFileInfo>
 #include <QPrintDialog>
 #include <QPrinter>
