@@ -36,8 +36,9 @@ control_field(Depends depends)
 if(NOT package STREQUAL "torvane" OR NOT version STREQUAL VERSION OR NOT section STREQUAL "education")
   message(FATAL_ERROR "Control fields: Package '${package}', Version '${version}', Section '${section}'")
 endif()
-# A fresh machine needs the Qt widgets library (from the binary's links) and the desk's font.
-foreach(needed libqt6widgets6 fonts-wine)
+# A fresh machine needs the Qt widgets library (from the binary's links), Qt SVG and print support (from the
+# module's) and the desk's font.
+foreach(needed libqt6widgets6 libqt6svg6 libqt6printsupport6 fonts-wine)
   if(NOT depends MATCHES "(^|, )${needed}( |,|$)")
     message(FATAL_ERROR "Depends lacks ${needed}: ${depends}")
   endif()

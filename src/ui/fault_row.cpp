@@ -20,10 +20,14 @@ QBrush faceUnder(const QWidget& widget) {
     return w->palette().brush(w->backgroundRole());
 }
 
+// Everything a style may draw the circle from: the whole state (an active window, focus and hover too, though
+// the classic style ignores the last two), the palette with the colour group in use, which its cache key leaves
+// out, the size, the face under it and the style.
 struct CircleKey {
     QStyle::State state;
-    QSize size;
+    QPalette::ColorGroup group = QPalette::Active;
     qint64 palette = 0;
+    QSize size;
     QRgb face = 0;
     const QStyle* style = nullptr;
 
@@ -31,20 +35,19 @@ struct CircleKey {
 };
 
 size_t qHash(const CircleKey& key, size_t seed = 0) {
-    return qHashMulti(seed, key.state.toInt(), key.size.width(), key.size.height(), key.palette, key.face, key.style);
+    return qHashMulti(seed, key.state.toInt(), key.group, key.palette, key.size.width(), key.size.height(), key.face,
+                      key.style);
 }
 
 const QImage& circle(const QStyleOptionButton& option, const QColor& face, const QWidget& row) {
-    // Only what the circle is drawn from: checked, pressed and enabled, never focus or hover.
-    constexpr QStyle::State drawnFrom =
-        QStyle::State_On | QStyle::State_Off | QStyle::State_NoChange | QStyle::State_Sunken | QStyle::State_Enabled;
-    const CircleKey key{option.state & drawnFrom, option.rect.size(), option.palette.cacheKey(), face.rgba(),
-                        row.style()};
+    const CircleKey key{
+        option.state, option.palette.currentColorGroup(), option.palette.cacheKey(), option.rect.size(), face.rgba(),
+        row.style()};
     static QHash<CircleKey, QImage> drawn;
     if (const auto found = drawn.constFind(key); found != drawn.cend()) {
         return *found;
     }
-    if (drawn.size() >= 32) {  // a palette or style changed many times: start again
+    if (drawn.size() >= 64) {  // a palette or style changed many times: start again
         drawn.clear();
     }
     QImage image(option.rect.size(), QImage::Format_RGB32);

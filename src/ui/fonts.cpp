@@ -42,19 +42,21 @@ QString strikeDir;
 // boldness lives in its small bitmap strikes), so bold is drawn by emboldening the plain outlines
 // instead, as the bitmap font's bold is made.
 QString scalableFile;
-std::array<std::array<bool, 2>, kCells.size()> registered{};
+enum class Strike { Unread, Registered, Refused };
+std::array<std::array<Strike, 2>, kCells.size()> strikes{};
 
 std::size_t cellIndex(const Cell& cell) { return static_cast<std::size_t>(&cell - kCells.data()); }
 
 // A strike counts as registered only if it is the family asked for: a damaged file that Qt reads under
-// another name, or not at all, leaves the stand-in in charge.
+// another name, or not at all, leaves the stand-in in charge. Each file is read once, refused or not.
 bool registerStrike(const Cell& cell, bool bold) {
-    bool& done = registered[cellIndex(cell)][bold ? 1 : 0];
-    if (!done) {
+    Strike& strike = strikes[cellIndex(cell)][bold ? 1 : 0];
+    if (strike == Strike::Unread) {
         const int id = QFontDatabase::addApplicationFont(strikeDir + deskFontFileName(cell.pixels, bold));
-        done = id >= 0 && QFontDatabase::applicationFontFamilies(id).contains(kBitmapFamily);
+        strike = id >= 0 && QFontDatabase::applicationFontFamilies(id).contains(kBitmapFamily) ? Strike::Registered
+                                                                                               : Strike::Refused;
     }
-    return done;
+    return strike == Strike::Registered;
 }
 
 // Only the strikes the desk draws are registered at start-up: the window font, and bold at 8 and 10 points

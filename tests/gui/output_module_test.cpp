@@ -56,9 +56,10 @@ void OutputModuleTest::loadedOnlyWhenFirstNeeded() {
 void OutputModuleTest::refusesWhatIsNotTheModule_data() {
     QTest::addColumn<QString>("content");  // what the folder's module file is
     QTest::addColumn<QString>("message");  // how the message starts
+    const QString notFound = QStringLiteral("Nie znaleziono modułu zapisu i wydruku „");
     const QString notLoaded = QStringLiteral("Nie udało się wczytać modułu zapisu i wydruku „");
-    QTest::newRow("no folder") << QString() << QStringLiteral("Nie znaleziono modułu zapisu i wydruku „");
-    QTest::newRow("no file") << QStringLiteral("none") << notLoaded;
+    QTest::newRow("no folder") << QString() << notFound;
+    QTest::newRow("no file") << QStringLiteral("none") << notFound;
     QTest::newRow("random bytes") << QStringLiteral("random") << notLoaded;
     QTest::newRow("another library") << QStringLiteral("plugin") << notLoaded;
 }
@@ -88,6 +89,7 @@ void OutputModuleTest::refusesWhatIsNotTheModule() {
     QVERIFY(loaded.devices == nullptr);
     QVERIFY2(loaded.error.startsWith(message), qPrintable(loaded.error));
     QVERIFY(loaded.error.contains(content.isEmpty() ? outputModuleFileName() : QDir::toNativeSeparators(module)));
+    QVERIFY2(loaded.error.endsWith(QStringLiteral("ponownie.")), qPrintable(loaded.error));  // no loader's jargon
 }
 
 QTEST_MAIN(OutputModuleTest)

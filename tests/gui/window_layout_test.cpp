@@ -527,6 +527,20 @@ void WindowLayoutTest::faultRowsLookAsTheStylesRadioButtons() {
     for (QRadioButton* row : rows) {
         row->setEnabled(true);
     }
+    // In a palette whose inactive colours differ from the active ones, with the window active and then not.
+    QPalette twoGroups = rg->palette();
+    twoGroups.setColor(QPalette::Inactive, QPalette::Base, Qt::yellow);
+    twoGroups.setColor(QPalette::Inactive, QPalette::Text, Qt::blue);
+    rg->setPalette(twoGroups);
+    compareLooks("the window active, other colours when inactive");
+    QWidget other;
+    other.show();
+    other.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&other));
+    compareLooks("the window inactive");
+    rg->setPalette(QPalette());
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window));
     rows[0]->setChecked(true);
     lookWith(rows, twins, -1);
     qDeleteAll(twins);

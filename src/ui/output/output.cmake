@@ -9,7 +9,8 @@ set(torvane_output_dir ${CMAKE_CURRENT_BINARY_DIR}/output)
 add_library(torvane_output MODULE ${CMAKE_CURRENT_LIST_DIR}/output_devices.h ${CMAKE_CURRENT_LIST_DIR}/output_module.cpp)
 target_include_directories(torvane_output PRIVATE ${PROJECT_SOURCE_DIR}/src)
 target_link_libraries(torvane_output PRIVATE Qt6::Widgets Qt6::Svg Qt6::PrintSupport)
-set_target_properties(torvane_output PROPERTIES LIBRARY_OUTPUT_DIRECTORY ${torvane_output_dir} PREFIX "lib")
+# The generator expression keeps multi-configuration generators from adding a folder per configuration.
+set_target_properties(torvane_output PROPERTIES LIBRARY_OUTPUT_DIRECTORY $<1:${torvane_output_dir}> PREFIX "lib")
 
 add_library(torvane_ui_output STATIC ${CMAKE_CURRENT_LIST_DIR}/output_devices.h ${CMAKE_CURRENT_LIST_DIR}/output_devices.cpp)
 target_link_libraries(torvane_ui_output PUBLIC torvane_ui_widgets Qt6::Gui)

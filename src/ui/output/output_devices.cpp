@@ -1,6 +1,7 @@
 #include "ui/output/output_devices.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QLibrary>
 
 #include "ui/files/beside_program.h"
@@ -8,22 +9,23 @@
 QString outputModuleFileName() { return QStringLiteral(TORVANE_OUTPUT_MODULE); }
 
 OutputModule loadOutputModule(const QString& folder) {
-    if (folder.isEmpty()) {
+    const QString path = folder.isEmpty() ? QString() : QDir(folder).filePath(outputModuleFileName());
+    if (path.isEmpty() || !QFileInfo(path).isFile()) {
         return {nullptr, QStringLiteral("Nie znaleziono modułu zapisu i wydruku „%1”: program nie jest "
                                         "zainstalowany w całości. Zainstaluj go ponownie.")
-                             .arg(outputModuleFileName())};
+                             .arg(path.isEmpty() ? outputModuleFileName() : QDir::toNativeSeparators(path))};
     }
-    const QString path = QDir(folder).filePath(outputModuleFileName());
     // A library loaded stays loaded when its QLibrary goes.
     QLibrary library(path);
     using Entry = const OutputDevices* (*)();
     const auto entry = reinterpret_cast<Entry>(library.resolve(kOutputDevicesEntry));
     if (entry == nullptr) {
-        const QString why = library.errorString();
+        // The loader's own words are for whoever looks into it, not for the message.
+        qWarning("%s", qPrintable(library.errorString()));
         library.unload();
-        return {nullptr, QStringLiteral("Nie udało się wczytać modułu zapisu i wydruku „%1” (%2). Zainstaluj "
-                                        "program ponownie.")
-                             .arg(QDir::toNativeSeparators(path), why)};
+        return {nullptr, QStringLiteral("Nie udało się wczytać modułu zapisu i wydruku „%1”: plik jest uszkodzony "
+                                        "albo pochodzi z innej wersji programu. Zainstaluj program ponownie.")
+                             .arg(QDir::toNativeSeparators(path))};
     }
     return {entry(), {}};
 }
