@@ -21,18 +21,6 @@ QSize logicalSize(const DiagramLayout& layout) {
     return {static_cast<int>(std::ceil(layout.width)), static_cast<int>(std::ceil(layout.height))};
 }
 
-QByteArray svgBytes(const OutputDevices& devices, const CircuitDiagram& diagram, const DiagramLayout& layout) {
-    QBuffer buffer;
-    buffer.open(QIODevice::WriteOnly);
-    const std::unique_ptr<QPaintDevice> svg =
-        devices.svgWriter(buffer, logicalSize(layout), QString::fromStdString(diagram.title),
-                          QStringLiteral("Torvane: schemat obwodu przekaźnika"));
-    QPainter painter(svg.get());
-    paintDiagram(painter, diagram, layout);
-    painter.end();
-    return buffer.data();
-}
-
 QByteArray pngBytes(const CircuitDiagram& diagram, const DiagramLayout& layout) {
     QByteArray bytes;
     QBuffer buffer(&bytes);
@@ -54,18 +42,12 @@ QImage renderImage(const CircuitDiagram& diagram, const DiagramLayout& layout, d
 }
 
 QString saveDiagram(const QString& path, const CircuitDiagram& diagram, const DiagramLayout& layout) {
-    const bool svg = QFileInfo(path).suffix().compare(QStringLiteral("svg"), Qt::CaseInsensitive) == 0;
-    QByteArray bytes;
-    if (svg) {
-        QString error;
-        const OutputDevices* devices = outputDevices(&error);
-        if (devices == nullptr) {
-            return error;
-        }
-        bytes = svgBytes(*devices, diagram, layout);
-    } else {
-        bytes = pngBytes(diagram, layout);
+    if (QFileInfo(path).suffix().compare(QStringLiteral("svg"), Qt::CaseInsensitive) == 0) {
+        return saveSvg(path, logicalSize(layout), QString::fromStdString(diagram.title),
+                       QStringLiteral("Torvane: schemat obwodu przekaźnika"),
+                       [&](QPainter& painter) { paintDiagram(painter, diagram, layout); });
     }
+    const QByteArray bytes = pngBytes(diagram, layout);
     return saveFile(path, [&bytes](QIODevice& out) { return !bytes.isEmpty() && out.write(bytes) == bytes.size(); });
 }
 

@@ -3,8 +3,11 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLibrary>
+#include <QPaintDevice>
+#include <QPainter>
 
 #include "ui/files/beside_program.h"
+#include "ui/files/save_file.h"
 
 QString outputModuleFileName() { return QStringLiteral(TORVANE_OUTPUT_MODULE); }
 
@@ -37,4 +40,22 @@ const OutputDevices* outputDevices(QString* error) {
         *error = loaded.error;
     }
     return loaded.devices;
+}
+
+QString saveSvg(const QString& path, QSize size, const QString& title, const QString& description,
+                const std::function<void(QPainter&)>& paint) {
+    QString error;
+    const OutputDevices* devices = outputDevices(&error);
+    if (devices == nullptr) {
+        return error;
+    }
+    return saveFile(path, [&](QIODevice& out) {
+        const std::unique_ptr<QPaintDevice> svg = devices->svgWriter(out, size, title, description);
+        QPainter painter;
+        if (!painter.begin(svg.get())) {
+            return false;
+        }
+        paint(painter);
+        return painter.end();
+    });
 }

@@ -10,6 +10,7 @@
 class QIODevice;
 class QPagedPaintDevice;
 class QPaintDevice;
+class QPainter;
 class QPrinter;
 class QWidget;
 
@@ -55,6 +56,12 @@ public:
 // The module's devices, loaded from the folder beside the program the first time they are asked for and kept
 // until the program ends; nullptr when the module cannot be loaded, with `error` saying why in Polish.
 [[nodiscard]] const OutputDevices* outputDevices(QString* error);
+
+// Writes what `paint` draws to `path` as an SVG drawing of `size`, with its title and description (see
+// saveFile: whole or not at all). Returns an empty string, or a Polish message when the module cannot be loaded
+// or the file written.
+[[nodiscard]] QString saveSvg(const QString& path, QSize size, const QString& title, const QString& description,
+                              const std::function<void(QPainter&)>& paint);
 
 // What loading the module from `folder` gives: its devices, or why not, in Polish. A module loaded is kept
 // loaded: the devices it makes are deleted through its code.

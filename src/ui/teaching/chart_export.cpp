@@ -10,19 +10,6 @@
 
 namespace {
 
-bool writeSvg(const OutputDevices& devices, const torvane::RelayChart& chart, const QString& saved, QIODevice& file) {
-    const QSize size = relayChartPage(chart).size;
-    const std::unique_ptr<QPaintDevice> svg =
-        devices.svgWriter(file, size, QStringLiteral("Wykres przekaźników"),
-                          QStringLiteral("Torvane: stany przekaźników obu stacji po kolejnych działaniach"));
-    QPainter painter;
-    if (!painter.begin(svg.get())) {
-        return false;
-    }
-    paintRelayChartPage(painter, chart, saved);
-    return painter.end();
-}
-
 bool writePng(const torvane::RelayChart& chart, const QString& saved, QIODevice& file) {
     QImage image(relayChartPage(chart).size, QImage::Format_RGB32);
     if (image.isNull()) {
@@ -37,13 +24,10 @@ bool writePng(const torvane::RelayChart& chart, const QString& saved, QIODevice&
 }  // namespace
 
 QString exportRelayChart(const torvane::RelayChart& chart, const QString& path, const QString& saved) {
-    if (!path.endsWith(QStringLiteral(".svg"), Qt::CaseInsensitive)) {
-        return saveFile(path, [&](QIODevice& out) { return writePng(chart, saved, out); });
+    if (path.endsWith(QStringLiteral(".svg"), Qt::CaseInsensitive)) {
+        return saveSvg(path, relayChartPage(chart).size, QStringLiteral("Wykres przekaźników"),
+                       QStringLiteral("Torvane: stany przekaźników obu stacji po kolejnych działaniach"),
+                       [&](QPainter& painter) { paintRelayChartPage(painter, chart, saved); });
     }
-    QString error;
-    const OutputDevices* devices = outputDevices(&error);
-    if (devices == nullptr) {
-        return error;
-    }
-    return saveFile(path, [&](QIODevice& out) { return writeSvg(*devices, chart, saved, out); });
+    return saveFile(path, [&](QIODevice& out) { return writePng(chart, saved, out); });
 }
